@@ -1,0 +1,42 @@
+#ifndef HOST_HYPERFILE_IO_H
+#define HOST_HYPERFILE_IO_H
+
+#include <string>
+#include <vector>
+
+#include "c4d_hyperfile.h"
+
+// Each item is one kind byte and its value, little-endian: LONG 4 bytes,
+// LLONG 8, Real 4, Bool 1, Vector three Reals, String a LONG count and that
+// many UTF-16 units, memory an LLONG size and that many bytes.
+
+namespace host {
+
+using Bytes = std::vector<unsigned char>;
+
+// Puts the file into write mode on an empty buffer.
+void BeginWrite(HyperFile& file);
+const Bytes& WrittenBytes(const HyperFile& file);
+// Puts the file into read mode over size bytes at data, which must outlive the reads.
+void BeginRead(HyperFile& file, const unsigned char* data, size_t size);
+// Makes the write after the next items ones fail, and all writes after it.
+void FailWritesAfter(HyperFile& file, int64_t items);
+bool AtEnd(const HyperFile& file);
+
+// A length-prefixed block of items, so that a reader can hand a value's items
+// to its data type without letting it read beyond them.
+size_t BeginBlock(HyperFile& file);
+bool EndBlock(HyperFile& file, size_t mark);
+// The next block's bytes; FALSE (and the file's error set) when the next item is no block.
+bool ReadBlock(HyperFile& file, const unsigned char** data, size_t* size);
+
+struct Item {
+  HyperFileValue kind;
+  std::string value;  // readable text of the value
+};
+// The items in bytes; a trailing malformed item ends the list with kind NONE.
+std::vector<Item> ListItems(const unsigned char* data, size_t size);
+
+}  // namespace host
+
+#endif

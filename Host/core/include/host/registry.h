@@ -1,0 +1,62 @@
+#ifndef HOST_REGISTRY_H
+#define HOST_REGISTRY_H
+
+#include <set>
+#include <vector>
+
+#include "c4d_main_abi.h"
+
+namespace host {
+
+enum class PluginKind { Tag, DataType, Command };
+
+struct TagPlugin {
+  TagRegistration values;
+};
+
+struct DataTypePlugin {
+  LONG id;
+  DataTypeRegistration values;
+};
+
+// Every registration the host was asked for, accepted or not.
+struct RegistrationAttempt {
+  PluginKind kind;
+  LONG id;
+  String name;
+  bool accepted;
+};
+
+// The plug-in classes the host knows. It owns the data-type objects.
+class Registry {
+ public:
+  static Registry& Get();
+
+  bool RegisterTag(const TagRegistration& registration);
+  bool RegisterDataType(const DataTypeRegistration& registration);
+
+  const TagPlugin* FindTag(LONG id) const;
+  const DataTypePlugin* FindDataType(LONG id) const;
+  const std::vector<TagPlugin>& Tags() const { return tags_; }
+  const std::vector<DataTypePlugin>& DataTypes() const { return dataTypes_; }
+  const std::vector<RegistrationAttempt>& Attempts() const { return attempts_; }
+
+  // Registrations of this id are refused from now on.
+  void Refuse(LONG id) { refused_.insert(id); }
+  void ClearRefusals() { refused_.clear(); }
+  // Forgets every registration and frees the objects the host owns.
+  void Clear();
+
+ private:
+  bool Accepts(LONG id) const;
+  bool IsTaken(LONG id) const;
+
+  std::vector<TagPlugin> tags_;
+  std::vector<DataTypePlugin> dataTypes_;
+  std::vector<RegistrationAttempt> attempts_;
+  std::set<LONG> refused_;
+};
+
+}  // namespace host
+
+#endif

@@ -1,0 +1,136 @@
+#include "c4d_basecontainer.h"
+
+#include "c4d_baselist.h"
+#include "host/elements.h"
+
+BaseContainer::BaseContainer() = default;
+BaseContainer::BaseContainer(LONG id) : id_(id) {}
+BaseContainer::BaseContainer(const BaseContainer& other) = default;
+BaseContainer& BaseContainer::operator=(const BaseContainer& other) = default;
+BaseContainer::~BaseContainer() = default;
+
+LONG BaseContainer::GetId() const { return id_; }
+void BaseContainer::SetId(LONG id) { id_ = id; }
+
+GeData* BaseContainer::Find(LONG id) {
+  for (auto& entry : entries_)
+    if (entry.first == id) return &entry.second;
+  return nullptr;
+}
+
+const GeData* BaseContainer::Find(LONG id) const { return const_cast<BaseContainer*>(this)->Find(id); }
+
+GeData& BaseContainer::Slot(LONG id) {
+  if (GeData* existing = Find(id)) return *existing;
+  entries_.emplace_back(id, GeData());
+  return entries_.back().second;
+}
+
+Bool BaseContainer::GetBool(LONG id, Bool preset) const {
+  const GeData* data = Find(id);
+  return data && data->GetType() == DA_LONG ? data->GetBool() : preset;
+}
+
+LONG BaseContainer::GetLong(LONG id, LONG preset) const {
+  const GeData* data = Find(id);
+  return data && data->GetType() == DA_LONG ? data->GetLong() : preset;
+}
+
+Real BaseContainer::GetReal(LONG id, Real preset) const {
+  const GeData* data = Find(id);
+  return data && data->GetType() == DA_REAL ? data->GetReal() : preset;
+}
+
+LLONG BaseContainer::GetLLong(LONG id, LLONG preset) const {
+  const GeData* data = Find(id);
+  return data && (data->GetType() == DA_LLONG || data->GetType() == DA_LONG) ? data->GetLLong() : preset;
+}
+
+Vector BaseContainer::GetVector(LONG id, const Vector& preset) const {
+  const GeData* data = Find(id);
+  return data && data->GetType() == DA_VECTOR ? data->GetVector() : preset;
+}
+
+String BaseContainer::GetString(LONG id, const String& preset) const {
+  const GeData* data = Find(id);
+  return data && data->GetType() == DA_STRING ? data->GetString() : preset;
+}
+
+BaseContainer BaseContainer::GetContainer(LONG id) const {
+  const GeData* data = Find(id);
+  const BaseContainer* sub = data ? data->GetContainer() : nullptr;
+  return sub ? *sub : BaseContainer();
+}
+
+BaseContainer* BaseContainer::GetContainerInstance(LONG id) {
+  GeData* data = Find(id);
+  return data ? data->GetContainer() : nullptr;
+}
+
+BaseList2D* BaseContainer::GetLink(LONG id, const BaseDocument* doc, LONG instanceOf) const {
+  const GeData* data = Find(id);
+  if (!data || data->GetType() != DA_ALIASLINK) return nullptr;
+  BaseList2D* element = host::FindElement(data->GetLinkSerial());
+  if (!element || element->GetDocument() != doc) return nullptr;
+  if (instanceOf != 0 && !element->IsInstanceOf(instanceOf)) return nullptr;
+  return element;
+}
+
+CustomDataType* BaseContainer::GetCustomDataType(LONG id, LONG customType) const {
+  const GeData* data = Find(id);
+  return data ? data->GetCustomDataType(customType) : nullptr;
+}
+
+const GeData* BaseContainer::GetDataPointer(LONG id) const { return Find(id); }
+
+GeData BaseContainer::GetData(LONG id) const {
+  const GeData* data = Find(id);
+  return data ? *data : GeData();
+}
+
+void BaseContainer::SetBool(LONG id, Bool value) { Slot(id) = GeData(static_cast<LONG>(value ? TRUE : FALSE)); }
+void BaseContainer::SetLong(LONG id, LONG value) { Slot(id) = GeData(value); }
+void BaseContainer::SetReal(LONG id, Real value) { Slot(id) = GeData(value); }
+void BaseContainer::SetLLong(LONG id, LLONG value) { Slot(id) = GeData(value); }
+void BaseContainer::SetVector(LONG id, const Vector& value) { Slot(id) = GeData(value); }
+void BaseContainer::SetString(LONG id, const String& value) { Slot(id) = GeData(value); }
+void BaseContainer::SetContainer(LONG id, const BaseContainer& value) { Slot(id) = GeData(value); }
+
+void BaseContainer::SetLink(LONG id, const BaseList2D* element) {
+  GeData link;
+  link.SetLinkSerial(element ? element->GetSerial() : 0);
+  Slot(id) = link;
+}
+
+void BaseContainer::SetData(LONG id, const GeData& value) {
+  if (value.GetType() == DA_NIL) return;
+  Slot(id) = value;
+}
+
+Bool BaseContainer::RemoveData(LONG id) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->first == id) {
+      entries_.erase(it);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+void BaseContainer::FlushAll() { entries_.clear(); }
+
+LONG BaseContainer::GetEntryCount() const { return static_cast<LONG>(entries_.size()); }
+
+LONG BaseContainer::GetIndexId(LONG index) const {
+  if (index < 0 || index >= GetEntryCount()) return 0;
+  return entries_[static_cast<size_t>(index)].first;
+}
+
+GeData* BaseContainer::GetIndexData(LONG index) {
+  if (index < 0 || index >= GetEntryCount()) return nullptr;
+  return &entries_[static_cast<size_t>(index)].second;
+}
+
+const GeData* BaseContainer::GetIndexData(LONG index) const {
+  return const_cast<BaseContainer*>(this)->GetIndexData(index);
+}

@@ -1,0 +1,129 @@
+#include "c4d_baselist.h"
+
+#include <unordered_map>
+
+#include "c4d_memory.h"
+#include "host/elements.h"
+
+namespace {
+
+std::unordered_map<LLONG, BaseList2D*>& Elements() {
+  static std::unordered_map<LLONG, BaseList2D*> elements;
+  return elements;
+}
+
+LLONG g_nextSerial = 1;
+
+}  // namespace
+
+namespace host {
+
+LLONG RegisterElement(BaseList2D* element) {
+  const LLONG serial = g_nextSerial++;
+  Elements()[serial] = element;
+  return serial;
+}
+
+void UnregisterElement(LLONG serial) { Elements().erase(serial); }
+
+BaseList2D* FindElement(LLONG serial) {
+  auto it = Elements().find(serial);
+  return it == Elements().end() ? nullptr : it->second;
+}
+
+}  // namespace host
+
+C4DAtom::~C4DAtom() = default;
+
+Bool C4DAtom::IsInstanceOf(LONG type) const { return type == GetType(); }
+
+Bool C4DAtom::Message(LONG, void*) { return TRUE; }
+
+GeListHead::GeListHead(GeListNode* parent, C4DAtom* owner) : parent_(parent), owner_(owner) {}
+
+GeListHead::~GeListHead() { FlushAll(); }
+
+void GeListHead::InsertFirst(GeListNode* node) {
+  if (!node) return;
+  node->Remove();
+  node->Link(this, nullptr, first_);
+}
+
+void GeListHead::InsertLast(GeListNode* node) {
+  if (!node) return;
+  node->Remove();
+  node->Link(this, last_, nullptr);
+}
+
+void GeListHead::FlushAll() {
+  // Deepest first, so that no node's destructor has children left to free:
+  // a branch of any depth is freed without recursion.
+  GeListNode* node = first_;
+  while (node) {
+    if (node->GetDown()) {
+      node = node->GetDown();
+      continue;
+    }
+    GeListNode* up = node->GetUp();
+    node->Remove();
+    DeleteObj(node);
+    node = up && up != parent_ ? up : first_;
+  }
+}
+
+GeListNode::GeListNode() : children_(this, nullptr) {}
+
+GeListNode::~GeListNode() { Remove(); }
+
+void GeListNode::Link(GeListHead* head, GeListNode* prev, GeListNode* next) {
+  head_ = head;
+  prev_ = prev;
+  next_ = next;
+  if (prev) prev->next_ = this; else head->first_ = this;
+  if (next) next->prev_ = this; else head->last_ = this;
+}
+
+void GeListNode::Remove() {
+  if (!head_) return;
+  if (prev_) prev_->next_ = next_; else head_->first_ = next_;
+  if (next_) next_->prev_ = prev_; else head_->last_ = prev_;
+  head_ = nullptr;
+  prev_ = nullptr;
+  next_ = nullptr;
+}
+
+void GeListNode::InsertUnder(GeListNode* parent) {
+  if (parent && parent != this) parent->children_.InsertFirst(this);
+}
+
+void GeListNode::InsertUnderLast(GeListNode* parent) {
+  if (parent && parent != this) parent->children_.InsertLast(this);
+}
+
+void GeListNode::InsertAfter(GeListNode* pred) {
+  if (!pred || pred == this || !pred->head_) return;
+  Remove();
+  Link(pred->head_, pred, pred->next_);
+}
+
+void GeListNode::InsertBefore(GeListNode* next) {
+  if (!next || next == this || !next->head_) return;
+  Remove();
+  Link(next->head_, next->prev_, next);
+}
+
+BaseDocument* GeListNode::GetDocument() const { return nullptr; }
+
+BaseList2D::BaseList2D() : serial_(host::RegisterElement(this)) {}
+
+BaseList2D::~BaseList2D() { host::UnregisterElement(serial_); }
+
+String BaseList2D::GetName() const { return name_; }
+void BaseList2D::SetName(const String& name) { name_ = name; }
+BaseContainer* BaseList2D::GetDataInstance() { return &data_; }
+const BaseContainer* BaseList2D::GetDataInstance() const { return &data_; }
+void BaseList2D::SetBit(LONG mask) { bits_ |= mask; }
+void BaseList2D::DelBit(LONG mask) { bits_ &= ~mask; }
+Bool BaseList2D::GetBit(LONG mask) const { return (bits_ & mask) != 0; }
+LONG BaseList2D::GetAllBits() const { return bits_; }
+void BaseList2D::SetAllBits(LONG bits) { bits_ = bits; }

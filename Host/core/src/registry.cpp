@@ -1,0 +1,56 @@
+#include "host/registry.h"
+
+#include "c4d_memory.h"
+
+namespace host {
+
+Registry& Registry::Get() {
+  static Registry registry;
+  return registry;
+}
+
+bool Registry::Accepts(LONG id) const { return refused_.count(id) == 0 && !IsTaken(id); }
+
+bool Registry::IsTaken(LONG id) const { return FindTag(id) || FindDataType(id); }
+
+bool Registry::RegisterTag(const TagRegistration& registration) {
+  const bool accepted = registration.allocator && Accepts(registration.id);
+  attempts_.push_back({PluginKind::Tag, registration.id, registration.name, accepted});
+  if (accepted) tags_.push_back({registration});
+  return accepted;
+}
+
+bool Registry::RegisterDataType(const DataTypeRegistration& registration) {
+  CustomDataTypeClass* object = registration.object;
+  const LONG id = object ? object->GetId() : 0;
+  const bool accepted = object && Accepts(id);
+  attempts_.push_back({PluginKind::DataType, id, registration.name, accepted});
+  if (!accepted) {
+    DeleteObj(object);
+    return false;
+  }
+  dataTypes_.push_back({id, registration});
+  return true;
+}
+
+const TagPlugin* Registry::FindTag(LONG id) const {
+  for (const TagPlugin& plugin : tags_)
+    if (plugin.values.id == id) return &plugin;
+  return nullptr;
+}
+
+const DataTypePlugin* Registry::FindDataType(LONG id) const {
+  for (const DataTypePlugin& plugin : dataTypes_)
+    if (plugin.id == id) return &plugin;
+  return nullptr;
+}
+
+void Registry::Clear() {
+  for (DataTypePlugin& plugin : dataTypes_) DeleteObj(plugin.values.object);
+  tags_.clear();
+  dataTypes_.clear();
+  attempts_.clear();
+  refused_.clear();
+}
+
+}  // namespace host

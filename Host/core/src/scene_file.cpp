@@ -1,0 +1,421 @@
+#include "host/scene_file.h"
+
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+#include "c4d_basetag.h"
+#include "c4d_customdatatype.h"
+#include "host/registry.h"
+
+namespace host {
+namespace {
+
+constexpr LONG kMagic = 0x4F534346;  // "FCSO"
+constexpr LONG kVersion = 1;
+constexpr int kMaxContainerDepth = 64;
+
+// ---------------------------------------------------------------- writing
+
+class SceneWriter {
+ public:
+  explicit SceneWriter(HyperFile& file) : file_(file) {}
+
+  bool Document(BaseDocument* doc) {
+    file_.WriteLong(kMagic);
+    file_.WriteLong(kVersion);
+    Element(doc);
+    if (!Container(*doc->GetDataInstance())) return false;
+    return Objects(doc->GetFirstObject()) && !file_.GetError();
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  static LONG CountSiblings(const GeListNode* first) {
+    LONG count = 0;
+    for (; first; first = first->GetNext()) ++count;
+    return count;
+  }
+
+  void Element(const BaseList2D* element) {
+    file_.WriteString(element->GetName());
+    file_.WriteLLong(element->GetSerial());
+    file_.WriteLong(element->GetAllBits());
+  }
+
+  // Pre-order without recursion: a tree of any depth is written.
+  bool Objects(BaseObject* first) {
+    file_.WriteLong(CountSiblings(first));
+    BaseObject* op = first;
+    while (op) {
+      if (!Object(op)) return false;
+      file_.WriteLong(CountSiblings(op->GetDown()));
+      if (op->GetDown()) {
+        op = op->GetDown();
+        continue;
+      }
+      while (op && !op->GetNext()) op = op->GetUp();
+      if (op) op = op->GetNext();
+    }
+    return true;
+  }
+
+  bool Object(BaseObject* op) {
+    file_.WriteLong(op->GetType());
+    Element(op);
+    file_.WriteVector(op->GetPos());
+    file_.WriteVector(op->GetRot());
+    file_.WriteVector(op->GetScale());
+    if (!Container(*op->GetDataInstance())) return false;
+    if (op->IsInstanceOf(Opolygon) || op->IsInstanceOf(Opoint) || op->IsInstanceOf(Ospline)) {
+      PointObject* points = ToPoint(op);
+      const LONG count = points->GetPointCount();
+      const Vector* p = points->GetPointR();
+      file_.WriteLong(count);
+      for (LONG i = 0; i < count; ++i) file_.WriteVector(p[i]);
+    }
+    file_.WriteLong(CountSiblings(op->GetFirstTag()));
+    for (BaseTag* tag = op->GetFirstTag(); tag; tag = tag->GetNext()) {
+      file_.WriteLong(tag->GetType());
+      Element(tag);
+      if (!Container(*tag->GetDataInstance())) return false;
+    }
+    return true;
+  }
+
+  bool Container(const BaseContainer& bc) {
+    file_.WriteLong(bc.GetId());
+    file_.WriteLong(bc.GetEntryCount());
+    for (LONG i = 0; i < bc.GetEntryCount(); ++i) {
+      if (!Value(bc.GetIndexId(i), *bc.GetIndexData(i))) return false;
+    }
+    return true;
+  }
+
+  bool Value(LONG id, const GeData& data) {
+    file_.WriteLong(id);
+    file_.WriteLong(data.GetType());
+    switch (data.GetType()) {
+      case DA_LONG: file_.WriteLong(data.GetLong()); break;
+      case DA_REAL: file_.WriteReal(data.GetReal()); break;
+      case DA_LLONG: file_.WriteLLong(data.GetLLong()); break;
+      case DA_VECTOR: file_.WriteVector(data.GetVector()); break;
+      case DA_STRING: file_.WriteString(data.GetString()); break;
+      case DA_ALIASLINK: file_.WriteLLong(data.GetLinkSerial()); break;
+      case DA_CONTAINER: return Container(*data.GetContainer());
+      case DA_CUSTOMDATATYPE: return Custom(data);
+      default: break;
+    }
+    return true;
+  }
+
+  bool Custom(const GeData& data) {
+    const LONG type = data.GetCustomType();
+    const DataTypePlugin* plugin = Registry::Get().FindDataType(type);
+    if (!plugin) return Fail("data type " + std::to_string(type) + " is not registered");
+    file_.WriteLong(type);
+    file_.WriteLong(plugin->values.diskLevel);
+    const size_t mark = BeginBlock(file_);
+    if (!plugin->values.object->WriteData(data.GetCustomDataType(type), &file_))
+      return Fail("data type " + std::to_string(type) + " failed to write a value");
+    return EndBlock(file_, mark);
+  }
+
+  bool Fail(const std::string& reason) {
+    error_ = reason;
+    return false;
+  }
+
+  HyperFile& file_;
+  std::string error_;
+};
+
+// ---------------------------------------------------------------- reading
+
+class SceneReader {
+ public:
+  explicit SceneReader(HyperFile& file) : file_(file) {}
+
+  BaseDocument* Document() {
+    LONG magic = 0, version = 0;
+    if (!file_.ReadLong(&magic) || magic != kMagic) return Fail("not a scene file");
+    if (!file_.ReadLong(&version) || version != kVersion) return Fail("unknown scene file version");
+    BaseDocument* doc = BaseDocument::Alloc();
+    if (!doc) return Fail("out of memory");
+    if (!Element(doc) || !Container(doc->GetDataInstance(), 0) || !Objects(doc)) {
+      BaseDocument::Free(doc);
+      return nullptr;
+    }
+    ResolveLinks(doc);
+    return doc;
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  std::nullptr_t Fail(const std::string& reason) {
+    if (error_.empty()) error_ = reason;
+    return nullptr;
+  }
+
+  bool Corrupt(const char* what) {
+    Fail(std::string("truncated or corrupt scene file: ") + what);
+    return false;
+  }
+
+  // A count read from the file that the rest of the file could hold.
+  bool Count(LONG* count, HyperFileValue smallestItem, const char* what) {
+    if (!file_.ReadLong(count) || *count < 0 || *count > file_.MaxItemsLeft(smallestItem)) return Corrupt(what);
+    return true;
+  }
+
+  bool Element(BaseList2D* element) {
+    String name;
+    LLONG serial = 0;
+    LONG bits = 0;
+    if (!file_.ReadString(&name) || !file_.ReadLLong(&serial) || !file_.ReadLong(&bits)) return Corrupt("element");
+    element->SetName(name);
+    element->SetAllBits(bits);
+    loaded_[serial] = element;
+    return true;
+  }
+
+  // Pre-order without recursion: a file cannot exhaust the stack.
+  bool Objects(BaseDocument* doc) {
+    struct Level {
+      BaseObject* parent;
+      LONG left;
+    };
+    std::vector<Level> levels(1, Level{nullptr, 0});
+    if (!Count(&levels[0].left, HYPERFILEVALUE_LONG, "object count")) return false;
+    BaseObject* lastTop = nullptr;
+    while (!levels.empty()) {
+      if (levels.back().left == 0) {
+        levels.pop_back();
+        continue;
+      }
+      --levels.back().left;
+      BaseObject* parent = levels.back().parent;
+      BaseObject* op = Object();
+      if (!op) return false;
+      if (parent) {
+        op->InsertUnderLast(parent);
+      } else {
+        doc->InsertObject(op, nullptr, lastTop);
+        lastTop = op;
+      }
+      Level children{op, 0};
+      if (!Count(&children.left, HYPERFILEVALUE_LONG, "child count")) return false;
+      levels.push_back(children);
+    }
+    return true;
+  }
+
+  BaseObject* Object() {
+    LONG type = 0;
+    if (!file_.ReadLong(&type)) return Fail("truncated or corrupt scene file: object type");
+    BaseObject* op = BaseObject::Alloc(type);
+    if (!op) return Fail("unknown object type " + std::to_string(type));
+    Vector pos, rot, scale;
+    bool ok = Element(op) && file_.ReadVector(&pos) && file_.ReadVector(&rot) && file_.ReadVector(&scale);
+    op->SetPos(pos);
+    op->SetRot(rot);
+    op->SetScale(scale);
+    ok = ok && Container(op->GetDataInstance(), 0) && Points(op) && Tags(op);
+    if (!ok) {
+      Corrupt("object");
+      BaseObject::Free(op);
+    }
+    return op;
+  }
+
+  bool Points(BaseObject* op) {
+    if (!op->IsInstanceOf(Opolygon) && !op->IsInstanceOf(Opoint) && !op->IsInstanceOf(Ospline)) return true;
+    LONG count = 0;
+    if (!Count(&count, HYPERFILEVALUE_VECTOR, "point count")) return false;
+    PointObject* points = ToPoint(op);
+    points->ResizeObject(count);
+    Vector* p = points->GetPointW();
+    for (LONG i = 0; i < count; ++i)
+      if (!file_.ReadVector(&p[i])) return Corrupt("points");
+    return true;
+  }
+
+  bool Tags(BaseObject* op) {
+    LONG count = 0;
+    if (!Count(&count, HYPERFILEVALUE_LONG, "tag count")) return false;
+    BaseTag* last = nullptr;
+    for (LONG i = 0; i < count; ++i) {
+      LONG type = 0;
+      if (!file_.ReadLong(&type)) return Corrupt("tag type");
+      BaseTag* tag = BaseTag::Alloc(type);
+      if (!tag) {
+        Fail("tag type " + std::to_string(type) + " is not registered");
+        return false;
+      }
+      op->InsertTag(tag, last);
+      last = tag;
+      BaseContainer* data = tag->GetDataInstance();
+      data->FlushAll();
+      if (!Element(tag) || !Container(data, 0)) return false;
+    }
+    return true;
+  }
+
+  bool Container(BaseContainer* bc, int depth) {
+    if (depth > kMaxContainerDepth) return Corrupt("containers nested too deeply");
+    LONG id = 0, count = 0;
+    if (!file_.ReadLong(&id) || !Count(&count, HYPERFILEVALUE_LONG, "container size")) return Corrupt("container");
+    bc->SetId(id);
+    for (LONG i = 0; i < count; ++i)
+      if (!Value(bc, depth)) return false;
+    return true;
+  }
+
+  bool Value(BaseContainer* bc, int depth) {
+    LONG id = 0, type = 0;
+    if (!file_.ReadLong(&id) || !file_.ReadLong(&type)) return Corrupt("container entry");
+    bool ok = true;
+    switch (type) {
+      case DA_LONG: { LONG v = 0; ok = file_.ReadLong(&v); bc->SetLong(id, v); break; }
+      case DA_REAL: { Real v = 0; ok = file_.ReadReal(&v); bc->SetReal(id, v); break; }
+      case DA_LLONG: { LLONG v = 0; ok = file_.ReadLLong(&v); bc->SetLLong(id, v); break; }
+      case DA_VECTOR: { Vector v; ok = file_.ReadVector(&v); bc->SetVector(id, v); break; }
+      case DA_STRING: { String v; ok = file_.ReadString(&v); bc->SetString(id, v); break; }
+      case DA_ALIASLINK: {
+        LLONG serial = 0;
+        ok = file_.ReadLLong(&serial);
+        GeData link;
+        link.SetLinkSerial(serial);
+        bc->SetData(id, link);
+        break;
+      }
+      case DA_CONTAINER: {
+        BaseContainer sub;
+        if (!Container(&sub, depth + 1)) return false;
+        bc->SetContainer(id, sub);
+        break;
+      }
+      case DA_CUSTOMDATATYPE: return Custom(bc, id);
+      default: return Corrupt("unknown value kind");
+    }
+    return ok || Corrupt("container value");
+  }
+
+  bool Custom(BaseContainer* bc, LONG id) {
+    LONG type = 0, level = 0;
+    const unsigned char* block = nullptr;
+    size_t size = 0;
+    if (!file_.ReadLong(&type) || !file_.ReadLong(&level) || !ReadBlock(file_, &block, &size))
+      return Corrupt("custom value");
+    const DataTypePlugin* plugin = Registry::Get().FindDataType(type);
+    if (!plugin) {
+      Fail("data type " + std::to_string(type) + " is not registered");
+      return false;
+    }
+    CustomDataTypeClass* dataType = plugin->values.object;
+    CustomDataType* value = dataType->AllocData();
+    if (!value) {
+      Fail("out of memory");
+      return false;
+    }
+    HyperFile valueFile;
+    BeginRead(valueFile, block, size);
+    const bool read = dataType->ReadData(value, &valueFile, level);
+    if (read) bc->SetData(id, GeData(type, *value));
+    dataType->FreeData(value);
+    if (!read) Fail("data type " + std::to_string(type) + " could not read its value");
+    return read;
+  }
+
+  void ResolveLinks(BaseDocument* doc) {
+    ResolveIn(doc->GetDataInstance());
+    BaseObject* op = doc->GetFirstObject();
+    while (op) {
+      ResolveIn(op->GetDataInstance());
+      for (BaseTag* tag = op->GetFirstTag(); tag; tag = tag->GetNext()) ResolveIn(tag->GetDataInstance());
+      if (op->GetDown()) {
+        op = op->GetDown();
+        continue;
+      }
+      while (op && !op->GetNext()) op = op->GetUp();
+      if (op) op = op->GetNext();
+    }
+  }
+
+  void ResolveIn(BaseContainer* bc) {
+    for (LONG i = 0; i < bc->GetEntryCount(); ++i) {
+      GeData* data = bc->GetIndexData(i);
+      if (data->GetType() == DA_CONTAINER) {
+        ResolveIn(data->GetContainer());
+      } else if (data->GetType() == DA_ALIASLINK) {
+        auto it = loaded_.find(data->GetLinkSerial());
+        data->SetLinkSerial(it == loaded_.end() ? 0 : it->second->GetSerial());
+      }
+    }
+  }
+
+  HyperFile& file_;
+  std::string error_;
+  std::unordered_map<LLONG, BaseList2D*> loaded_;
+};
+
+}  // namespace
+
+bool SaveDocument(BaseDocument* doc, Bytes* out, std::string* error) {
+  HyperFile file;
+  BeginWrite(file);
+  SceneWriter writer(file);
+  if (!doc || !writer.Document(doc)) {
+    if (error) *error = !doc ? "no document" : writer.Error().empty() ? "write failed" : writer.Error();
+    return false;
+  }
+  *out = WrittenBytes(file);
+  return true;
+}
+
+BaseDocument* LoadDocument(const unsigned char* data, size_t size, std::string* error) {
+  HyperFile file;
+  BeginRead(file, data, size);
+  SceneReader reader(file);
+  BaseDocument* doc = reader.Document();
+  if (doc && !AtEnd(file)) {
+    BaseDocument::Free(doc);
+    if (error) *error = "truncated or corrupt scene file: data after the document";
+    return nullptr;
+  }
+  if (!doc && error) *error = reader.Error();
+  return doc;
+}
+
+bool SaveDocumentFile(BaseDocument* doc, const std::string& path, std::string* error) {
+  Bytes bytes;
+  if (!SaveDocument(doc, &bytes, error)) return false;
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  if (out && std::fclose(out) != 0) ok = false;
+  if (!ok && error) *error = "cannot write " + path;
+  return ok;
+}
+
+BaseDocument* LoadDocumentFile(const std::string& path, std::string* error) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) {
+    if (error) *error = "cannot open " + path;
+    return nullptr;
+  }
+  Bytes bytes;
+  unsigned char buffer[65536];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+  const bool readError = std::ferror(in) != 0;
+  std::fclose(in);
+  if (readError) {
+    if (error) *error = "cannot read " + path;
+    return nullptr;
+  }
+  return LoadDocument(bytes.data(), bytes.size(), error);
+}
+
+}  // namespace host

@@ -1,0 +1,63 @@
+#include "c4d_string.h"
+
+#include <algorithm>
+
+String::String() = default;
+
+String::String(const CHAR* latin1) {
+  if (!latin1) return;
+  for (const CHAR* c = latin1; *c; ++c) units_.push_back(static_cast<char16_t>(static_cast<UCHAR>(*c)));
+}
+
+String::String(const String& other) = default;
+String::String(String&& other) noexcept = default;
+String::~String() = default;
+String& String::operator=(const String& other) = default;
+String& String::operator=(String&& other) noexcept = default;
+
+LONG String::GetLength() const { return static_cast<LONG>(units_.size()); }
+
+UWORD String::GetChr(LONG pos) const {
+  if (pos < 0 || pos >= GetLength()) return 0;
+  return units_[static_cast<size_t>(pos)];
+}
+
+void String::SetChr(LONG pos, UWORD chr) {
+  if (pos < 0 || pos >= GetLength()) return;
+  units_[static_cast<size_t>(pos)] = static_cast<char16_t>(chr);
+}
+
+String String::SubStr(LONG start, LONG count) const {
+  String result;
+  if (start < 0 || count <= 0 || start >= GetLength()) return result;
+  result.units_ = units_.substr(static_cast<size_t>(start), static_cast<size_t>(count));
+  return result;
+}
+
+void String::GetUcBlock(UWORD* buffer, LONG size) const {
+  if (!buffer || size <= 0) return;
+  const LONG n = std::min(size, GetLength());
+  for (LONG i = 0; i < n; ++i) buffer[i] = units_[static_cast<size_t>(i)];
+}
+
+void String::SetUcBlock(const UWORD* buffer, LONG count) {
+  units_.clear();
+  if (!buffer || count <= 0) return;
+  units_.assign(reinterpret_cast<const char16_t*>(buffer), static_cast<size_t>(count));
+}
+
+String& String::operator+=(const String& other) {
+  units_ += other.units_;
+  return *this;
+}
+
+String operator+(const String& a, const String& b) {
+  String result(a);
+  result += b;
+  return result;
+}
+
+bool operator==(const String& a, const String& b) { return a.units_ == b.units_; }
+bool operator!=(const String& a, const String& b) { return a.units_ != b.units_; }
+
+String LongToString(LONG value) { return String(std::to_string(value).c_str()); }

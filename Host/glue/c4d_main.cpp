@@ -1,0 +1,61 @@
+#include <cstdint>
+
+#include "c4d_plugin.h"
+#include "c4d_resource.h"
+#include "plugin_state.h"
+
+namespace {
+
+// Nested system initialisations: only the first does work, only undoing the
+// last one ends the plug-in.
+LONG g_initCount = 0;
+const C4D_HostTable* g_table = nullptr;
+std::string g_path;
+
+LONG InitSystem(const C4D_HostTable* table, const char* path) {
+  if (g_initCount > 0) {
+    ++g_initCount;
+    return TRUE;
+  }
+  if (!table || table->release < C4D_MINIMUM_RELEASE || !path || !*path) return C4DPL_RESULT_REFUSED;
+  g_table = table;
+  g_path = path;
+  g_initCount = 1;
+  return TRUE;
+}
+
+LONG EndSystem() {
+  if (g_initCount == 0) return TRUE;
+  if (--g_initCount > 0) return TRUE;
+  PluginEnd();
+  resource.Free();
+  g_path.clear();
+  g_table = nullptr;
+  return TRUE;
+}
+
+}  // namespace
+
+namespace glue {
+
+const C4D_HostTable* HostTable() { return g_table; }
+const std::string& PluginPath() { return g_path; }
+
+}  // namespace glue
+
+extern "C" LONG c4d_main(LONG action, void* p1, void* p2, void*) {
+  switch (action) {
+    case C4DPL_INIT_SYS:
+      return InitSystem(static_cast<const C4D_HostTable*>(p1), static_cast<const char*>(p2));
+    case C4DPL_INIT:
+      return PluginStart() ? TRUE : FALSE;
+    case C4DPL_END:
+      return EndSystem();
+    case C4DPL_INIT_VERSION:
+      return C4DPL_RESULT_VERSION;
+    case C4DPL_MESSAGE:
+      return PluginMessage(static_cast<LONG>(reinterpret_cast<intptr_t>(p1)), p2) ? TRUE : C4DPL_RESULT_UNKNOWN;
+    default:
+      return C4DPL_RESULT_UNKNOWN;
+  }
+}

@@ -1,0 +1,17 @@
+#ifndef GLUE_PLUGIN_STATE_H
+#define GLUE_PLUGIN_STATE_H
+
+#include <string>
+
+#include "c4d_main_abi.h"
+
+// What c4d_main keeps for this plug-in library between the host's calls.
+namespace glue {
+
+const C4D_HostTable* HostTable();
+// The folder given at system initialisation; empty before it and after the end.
+const std::string& PluginPath();
+
+}  // namespace glue
+
+#endif

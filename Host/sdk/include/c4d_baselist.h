@@ -1,0 +1,106 @@
+#ifndef C4D_BASELIST_H
+#define C4D_BASELIST_H
+
+#include "c4d_basecontainer.h"
+
+class BaseDocument;
+class GeListNode;
+
+// The root of everything the host keeps in a scene.
+class C4D_API C4DAtom {
+ public:
+  virtual ~C4DAtom();
+  virtual LONG GetType() const = 0;
+  virtual Bool IsInstanceOf(LONG type) const;
+  // Delivered at once; the host's answer for a message nobody handles is TRUE.
+  virtual Bool Message(LONG type, void* data = nullptr);
+};
+
+// A sibling chain: the children of a node, the objects of a document or the
+// tags of an object.
+class C4D_API GeListHead {
+ public:
+  GeListHead(GeListNode* parent, C4DAtom* owner);
+  ~GeListHead();
+  GeListHead(const GeListHead&) = delete;
+  GeListHead& operator=(const GeListHead&) = delete;
+
+  GeListNode* GetFirst() const { return first_; }
+  GeListNode* GetLast() const { return last_; }
+  // The node whose children this chain holds, or null.
+  GeListNode* GetParent() const { return parent_; }
+  // The document or object that holds this chain when it has no parent node.
+  C4DAtom* GetOwner() const { return owner_; }
+  void InsertFirst(GeListNode* node);
+  void InsertLast(GeListNode* node);
+  // Destroys every node of the chain and their branches, without recursion.
+  void FlushAll();
+
+ private:
+  friend class GeListNode;
+  GeListNode* parent_;
+  C4DAtom* owner_;
+  GeListNode* first_ = nullptr;
+  GeListNode* last_ = nullptr;
+};
+
+class C4D_API GeListNode : public C4DAtom {
+ public:
+  GeListNode();
+  ~GeListNode() override;
+
+  GeListNode* GetNext() const { return next_; }
+  GeListNode* GetPred() const { return prev_; }
+  GeListNode* GetUp() const { return head_ ? head_->parent_ : nullptr; }
+  GeListNode* GetDown() const { return children_.first_; }
+  GeListNode* GetDownLast() const { return children_.last_; }
+  GeListHead* GetListHead() const { return head_; }
+  GeListHead* GetChildren() { return &children_; }
+
+  void InsertUnder(GeListNode* parent);
+  void InsertUnderLast(GeListNode* parent);
+  void InsertAfter(GeListNode* pred);
+  void InsertBefore(GeListNode* next);
+  // Takes the node (with its branch) out of its chain; the caller owns it then.
+  void Remove();
+
+  virtual BaseDocument* GetDocument() const;
+
+ private:
+  friend class GeListHead;
+  void Link(GeListHead* head, GeListNode* prev, GeListNode* next);
+
+  GeListHead* head_ = nullptr;
+  GeListNode* prev_ = nullptr;
+  GeListNode* next_ = nullptr;
+  GeListHead children_;
+};
+
+// A named element with a parameter container and bit words.
+class C4D_API BaseList2D : public GeListNode {
+ public:
+  BaseList2D();
+  ~BaseList2D() override;
+
+  String GetName() const;
+  void SetName(const String& name);
+  BaseContainer* GetDataInstance();
+  const BaseContainer* GetDataInstance() const;
+
+  void SetBit(LONG mask);
+  void DelBit(LONG mask);
+  Bool GetBit(LONG mask) const;
+  LONG GetAllBits() const;
+  void SetAllBits(LONG bits);
+
+  // A number no other element of this process has had; links refer to it.
+  LLONG GetSerial() const { return serial_; }
+
+ private:
+  String name_;
+  BaseContainer data_;
+  LONG bits_ = 0;
+  LLONG serial_;
+};
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef C4D_STRING_H
+#define C4D_STRING_H
+
+#include <string>
+
+#include "ge_sys_types.h"
+
+// Text of 16-bit Unicode code units. Construction from 8-bit text reads it
+// as Latin-1: every byte becomes the code unit of the same value.
+class C4D_API String {
+ public:
+  String();
+  String(const CHAR* latin1);
+  String(const String& other);
+  String(String&& other) noexcept;
+  ~String();
+  String& operator=(const String& other);
+  String& operator=(String&& other) noexcept;
+
+  LONG GetLength() const;
+  // 0 for a position outside the text.
+  UWORD GetChr(LONG pos) const;
+  // Ignored for a position outside the text.
+  void SetChr(LONG pos, UWORD chr);
+  String SubStr(LONG start, LONG count) const;
+  // Copies at most size units into buffer.
+  void GetUcBlock(UWORD* buffer, LONG size) const;
+  void SetUcBlock(const UWORD* buffer, LONG count);
+
+  String& operator+=(const String& other);
+  friend C4D_API String operator+(const String& a, const String& b);
+  friend C4D_API bool operator==(const String& a, const String& b);
+  friend C4D_API bool operator!=(const String& a, const String& b);
+
+ private:
+  std::u16string units_;
+};
+
+C4D_API String LongToString(LONG value);
+
+#endif

@@ -1,0 +1,16 @@
+#include "Registration.h"
+
+Bool RegisterNamedTag(LONG id, LONG nameString, LONG info, DataAllocator* allocator, const CHAR* description,
+                      const CHAR* icon) {
+  const String name = GeLoadString(nameString);
+  if (name.GetLength() == 0) return TRUE;
+  return RegisterTagPlugin(id, name, info, allocator, description, icon, 0);
+}
+
+void PrintFailureText(const CHAR* firstLine) {
+  GePrint(firstLine);
+  GePrint("Further initialization skipped.");
+  GePrint("If you are unable to determine the reason for this error,");
+  GePrint("and re-installing the plugin does not correct it,");
+  GePrint("contact the programmer.");
+}

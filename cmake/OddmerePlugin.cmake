@@ -1,0 +1,33 @@
+# oddmere_plugin(NAME SOURCES <files> BASE <base library targets>)
+#
+# Builds the plug-in's sources into an object library <NAME>_objects (which
+# tests link directly) and the plug-in library ${ODDMERE_PLUGIN_DIR}/<NAME>/<NAME>.so
+# with the plug-in's res/ folder beside it. The library exports c4d_main alone
+# and links only against the host library.
+function(oddmere_plugin NAME)
+  cmake_parse_arguments(ARG "" "" "SOURCES;BASE" ${ARGN})
+  add_library(${NAME}_objects OBJECT ${ARG_SOURCES})
+  target_link_libraries(${NAME}_objects PUBLIC hostsdk ${ARG_BASE})
+  target_compile_options(${NAME}_objects PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+
+  add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
+  target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} hostcore)
+  target_link_options(${NAME} PRIVATE
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map -Wl,--no-undefined)
+  set_target_properties(${NAME} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${ODDMERE_PLUGIN_DIR}/${NAME}
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+
+  set(res_source ${CMAKE_CURRENT_SOURCE_DIR}/res)
+  set(res_target ${ODDMERE_PLUGIN_DIR}/${NAME}/res)
+  file(GLOB_RECURSE res_files CONFIGURE_DEPENDS ${res_source}/*)
+  add_custom_command(OUTPUT ${res_target}/.copied
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${res_target}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${res_source} ${res_target}
+    COMMAND ${CMAKE_COMMAND} -E touch ${res_target}/.copied
+    DEPENDS ${res_files}
+    COMMENT "Copying the ${NAME} resources")
+  add_custom_target(${NAME}_res DEPENDS ${res_target}/.copied)
+  add_dependencies(${NAME} ${NAME}_res)
+endfunction()
