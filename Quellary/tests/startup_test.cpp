@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "headless/headless_host.h"
+#include "headless/test_facade.h"
+#include "host/registry.h"
+
+namespace {
+
+using headless::ConsoleText;
+using Lines = std::vector<std::string>;
+
+const std::string kFolder = std::string(ODDMERE_PLUGIN_DIR) + "/Quellary";
+
+const Lines kFailureTail = {"Further initialization skipped.", "If you are unable to determine the reason for this error,",
+                            "and re-installing the plugin does not correct it,", "contact the programmer."};
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+class QuellaryStartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::ClearCaptures();
+    std::string error;
+    module_ = host_.Load(kFolder, &error);
+    ASSERT_NE(module_, nullptr) << error;
+  }
+  void TearDown() override {
+    host_.Shutdown();
+    headless::ClearCaptures();
+  }
+
+  static bool Registered(LONG id) {
+    return host::Registry::Get().FindTag(id) || host::Registry::Get().FindDataType(id);
+  }
+
+  // Action 1 and message 1 with the given path; the console is cleared after.
+  void InitAndLoad(const std::string& path) {
+    ASSERT_EQ(host_.InitSystem(*module_, 11000, path), 1);
+    ASSERT_EQ(host_.Message(*module_, 1), 1);
+    headless::ClearCaptures();
+  }
+
+  headless::HeadlessHost host_;
+  headless::PluginModule* module_ = nullptr;
+};
+
+TEST_F(QuellaryStartupTest, StartsAndReportsEveryRegistration) {
+  ASSERT_TRUE(host_.StartUp());
+  const Lines lines = ConsoleText();
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_TRUE(StartsWith(lines[0], "Start Registering Quellary V 2.0.0 Datatypes; "));
+  EXPECT_EQ(lines[0].back(), ':');
+  EXPECT_EQ(lines[1], "- RegisterMorphBaseStorageData OK");
+  EXPECT_EQ(lines[2], "Loading Quellary Datatypes Completed OK.");
+  EXPECT_TRUE(StartsWith(lines[3], "Start Loading Quellary V 2.0.0; "));
+  EXPECT_EQ(lines[3].back(), ':');
+  EXPECT_EQ(Lines(lines.begin() + 4, lines.end()),
+            (Lines{"- RegisterMorphBaseTag OK", "- RegisterMorphTargetTag OK", "- RegisterMorphControllerTag OK",
+                   "Loading Quellary Completed OK."}));
+
+  struct Expected {
+    LONG id;
+    LONG info;
+    const char* description;
+    const char* icon;
+  };
+  for (const Expected& e : {Expected{1016469, 9, "Tmorphbasetag", "morphbasetag.tif"},
+                            Expected{1016470, 3, "Tmorphtargettag", "morphtargettag.tif"},
+                            Expected{1016471, 11, "Tmorphcontrollertag", "morphcontrollertag.tif"}}) {
+    const host::TagPlugin* tag = host::Registry::Get().FindTag(e.id);
+    ASSERT_NE(tag, nullptr) << e.id;
+    EXPECT_EQ(tag->values.info, e.info);
+    EXPECT_EQ(headless::Utf8(tag->values.description), e.description);
+    EXPECT_EQ(headless::Utf8(tag->values.icon), e.icon);
+    EXPECT_EQ(tag->values.diskLevel, 0);
+    EXPECT_GT(tag->values.name.GetLength(), 0);
+  }
+  const host::DataTypePlugin* base = host::Registry::Get().FindDataType(1016473);
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(headless::Utf8(base->values.name), "MorphBaseStorageData");
+  EXPECT_EQ(base->values.info, 0x30000008);
+  EXPECT_EQ(base->values.diskLevel, 0);
+}
+
+TEST_F(QuellaryStartupTest, AnswersEachActionAndMessage) {
+  ASSERT_EQ(host_.InitSystem(*module_), 1);
+  EXPECT_EQ(module_->Call(4), 3);
+  for (LONG action : {0, 5, 7, 99, -1}) EXPECT_EQ(module_->Call(action), -1) << action;
+  struct Case {
+    LONG id;
+    LONG result;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1000, 1}, Case{1001, 1}, Case{2, -1}, Case{999, -1}, Case{1002, -1},
+                        Case{-1, -1}, Case{1, 1}})
+    EXPECT_EQ(host_.Message(*module_, c.id), c.result) << c.id;
+}
+
+TEST_F(QuellaryStartupTest, RefusesAnOldHostOrAMissingPath) {
+  EXPECT_EQ(host_.InitSystem(*module_, 10999, kFolder), -3);
+  EXPECT_EQ(host_.InitSystem(*module_, 11000, ""), -3);
+  // Refused initialisations keep nothing: message 1 finds no resource.
+  EXPECT_EQ(host_.Message(*module_, 1), -1);
+  EXPECT_EQ(host_.InitSystem(*module_, 11000, kFolder), 1);
+  EXPECT_EQ(host_.Message(*module_, 1), 1);
+}
+
+TEST_F(QuellaryStartupTest, OnlyTheLastNestedEndEndsThePlugin) {
+  ASSERT_EQ(host_.InitSystem(*module_, 11000, kFolder), 1);
+  // A nested initialisation does no work: not even an old release is checked.
+  EXPECT_EQ(host_.InitSystem(*module_, 10000, ""), 1);
+  EXPECT_EQ(host_.End(*module_), 1);
+  EXPECT_EQ(host_.Message(*module_, 1), 1) << "the path is still kept after the inner end";
+  EXPECT_EQ(host_.End(*module_), 1);
+  EXPECT_EQ(host_.Message(*module_, 1), -1) << "the path is freed after the last end";
+}
+
+TEST_F(QuellaryStartupTest, MissingNamesSkipTheirTags) {
+  headless::ResourceFixture fixture(kFolder);
+  fixture.DropStrings({10003, 10005, 10008});
+  InitAndLoad(fixture.Path());
+  EXPECT_EQ(host_.Start(*module_), 1);
+  const Lines lines = ConsoleText();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.end()),
+            (Lines{"- RegisterMorphBaseTag OK", "- RegisterMorphTargetTag OK", "- RegisterMorphControllerTag OK",
+                   "Loading Quellary Completed OK."}));
+  EXPECT_TRUE(host::Registry::Get().Tags().empty());
+}
+
+TEST_F(QuellaryStartupTest, ARefusedTagStopsTheStart) {
+  host::Registry::Get().Refuse(1016470);
+  InitAndLoad(kFolder);
+  EXPECT_EQ(host_.Start(*module_), 0);
+  Lines expected = {"- RegisterMorphBaseTag OK", "- RegisterMorphTargetTag ERROR", "Loading Quellary: Error occurred."};
+  expected.insert(expected.end(), kFailureTail.begin(), kFailureTail.end());
+  const Lines lines = ConsoleText();
+  ASSERT_EQ(lines.size(), expected.size() + 1);
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), expected);
+  EXPECT_TRUE(Registered(1016469));
+  EXPECT_FALSE(Registered(1016471));
+}
+
+TEST_F(QuellaryStartupTest, ARefusedDataTypeIsReportedButAccepted) {
+  host::Registry::Get().Refuse(1016473);
+  ASSERT_EQ(host_.InitSystem(*module_), 1);
+  EXPECT_EQ(host_.Message(*module_, 1), 1);
+  Lines expected = {"- RegisterMorphBaseStorageData ERROR", "Loading Quellary Datatypes: Error occurred."};
+  expected.insert(expected.end(), kFailureTail.begin(), kFailureTail.end());
+  const Lines lines = ConsoleText();
+  ASSERT_EQ(lines.size(), expected.size() + 1);
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), expected);
+  EXPECT_FALSE(Registered(1016473));
+}
+
+TEST_F(QuellaryStartupTest, AResourceThatFailsToLoadRefusesMessageOneSilently) {
+  headless::ResourceFixture fixture(kFolder);
+  fixture.BreakStrings();
+  ASSERT_EQ(host_.InitSystem(*module_, 11000, fixture.Path()), 1);
+  EXPECT_EQ(host_.Message(*module_, 1), -1);
+  EXPECT_TRUE(ConsoleText().empty());
+  EXPECT_TRUE(host::Registry::Get().DataTypes().empty());
+}
+
+}  // namespace
