@@ -4,14 +4,18 @@
 
 #include "c4d_memory.h"
 #include "host/documents.h"
+#include "host/undo.h"
 
 BaseDocument* BaseDocument::Alloc() { return NewObj<BaseDocument>(); }
 
 void BaseDocument::Free(BaseDocument*& doc) { DeleteObj(doc); }
 
-BaseDocument::BaseDocument() : objects_(nullptr, this) {}
+BaseDocument::BaseDocument() : objects_(nullptr, this), undo_(host::NewUndoLog()) {}
 
-BaseDocument::~BaseDocument() { objects_.FlushAll(); }
+BaseDocument::~BaseDocument() {
+  objects_.FlushAll();
+  host::DeleteUndoLog(undo_);
+}
 
 LONG BaseDocument::GetType() const { return Tdocument; }
 

@@ -1,11 +1,21 @@
 #include "c4d_nodedata.h"
 
 #include "c4d_customdatatype.h"
+#include "host/registry.h"
 
 NodeData::~NodeData() = default;
 Bool NodeData::Init(GeListNode*) { return TRUE; }
 Bool NodeData::Message(GeListNode*, LONG, void*) { return TRUE; }
 void NodeData::GetBubbleHelp(GeListNode*, String&) {}
+
+Bool NodeData::GetDDescription(GeListNode* node, Description* description, LONG& flags) {
+  const host::TagPlugin* plugin = node ? host::Registry::Get().FindTag(node->GetType()) : nullptr;
+  if (!plugin || !description || !description->LoadDescription(plugin->values.description)) return FALSE;
+  flags |= DESCFLAGS_DESC_LOADED;
+  return TRUE;
+}
+
+Bool NodeData::GetDEnabling(GeListNode*, const DescID&, const GeData&, LONG, const BaseContainer*) { return TRUE; }
 
 LONG TagData::Execute(BaseTag*, BaseDocument*, BaseObject*, BaseThread*, LONG, LONG) { return 0; }
 

@@ -8,6 +8,7 @@
 #include "c4d_baseobject.h"
 #include "c4d_basetag.h"
 #include "c4d_customdatatype.h"
+#include "c4d_description.h"
 #include "c4d_gedata.h"
 #include "c4d_general.h"
 #include "c4d_hyperfile.h"

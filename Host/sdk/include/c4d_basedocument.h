@@ -18,8 +18,25 @@ class C4D_API BaseDocument : public BaseList2D {
   // Under parent (or at the top when null), after pred (or first when null).
   void InsertObject(BaseObject* object, BaseObject* parent, BaseObject* pred);
 
+  // One undo step: AddUndo records the element as it is before the change
+  // that follows. Steps without records are legal; AddUndo outside a step
+  // records nothing and returns FALSE.
+  Bool StartUndo();
+  Bool AddUndo(LONG type, BaseList2D* element);
+  Bool EndUndo();
+
+  struct UndoLog;
+  UndoLog* GetUndoLog() const { return undo_; }
+
  private:
   GeListHead objects_;
+  UndoLog* undo_;
+};
+
+// Undo record types.
+enum : LONG {
+  UNDO_CHANGE = 40,
+  UNDO_CHANGE_SMALL = 41,
 };
 
 enum : LONG {
@@ -27,5 +44,12 @@ enum : LONG {
 };
 
 C4D_API BaseDocument* GetActiveDocument();
+
+// Asks the host to refresh after a change.
+enum : LONG {
+  EVENT_NONE = 0,
+  EVENT_FORCEREDRAW = 1,
+};
+C4D_API void EventAdd(LONG flags = EVENT_NONE);
 
 #endif

@@ -2,6 +2,7 @@
 #define C4D_NODEDATA_H
 
 #include "c4d_basetag.h"
+#include "c4d_description.h"
 
 class BaseDocument;
 class BaseObject;
@@ -16,6 +17,11 @@ class C4D_API NodeData {
   virtual Bool Init(GeListNode* node);
   virtual Bool Message(GeListNode* node, LONG type, void* data);
   virtual void GetBubbleHelp(GeListNode* node, String& text);
+  // By default loads the description given at registration.
+  virtual Bool GetDDescription(GeListNode* node, Description* description, LONG& flags);
+  // By default every parameter is enabled.
+  virtual Bool GetDEnabling(GeListNode* node, const DescID& id, const GeData& data, LONG flags,
+                            const BaseContainer* itemdesc);
 };
 
 class C4D_API TagData : public NodeData {

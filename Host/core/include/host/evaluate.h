@@ -1,0 +1,21 @@
+#ifndef HOST_EVALUATE_H
+#define HOST_EVALUATE_H
+
+#include "c4d_basedocument.h"
+
+namespace host {
+
+// Tags registered with this info bit take part in scene evaluation.
+enum : LONG { kTagInfoEvaluated = 8 };
+
+// One evaluation of the scene: objects in pre-order (an object before its
+// children, children before the next sibling), and on each object its
+// evaluated tags in their order, each Execute called once.
+void EvaluateDocument(BaseDocument* doc);
+// Execute of one tag alone, on its object and document; -1 when the tag
+// takes no part in evaluation.
+LONG ExecuteTag(BaseTag* tag);
+
+}  // namespace host
+
+#endif

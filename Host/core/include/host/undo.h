@@ -1,0 +1,39 @@
+#ifndef HOST_UNDO_H
+#define HOST_UNDO_H
+
+#include <vector>
+
+#include "c4d_basedocument.h"
+
+namespace host {
+
+// An element as it was when AddUndo recorded it.
+struct UndoEntry {
+  LONG type = 0;
+  LLONG serial = 0;
+  LONG elementType = 0;
+  String name;
+  BaseContainer data;
+  LONG bits = 0;
+  Vector pos, rot, scale;
+  std::vector<Vector> points;  // of point objects
+};
+
+struct UndoStep {
+  std::vector<UndoEntry> entries;
+};
+
+BaseDocument::UndoLog* NewUndoLog();
+void DeleteUndoLog(BaseDocument::UndoLog* log);
+
+// The closed steps of a document, oldest first.
+const std::vector<UndoStep>& UndoSteps(const BaseDocument* doc);
+bool UndoStepOpen(const BaseDocument* doc);
+
+// What EventAdd was called with, in order.
+const std::vector<LONG>& EventLog();
+void ClearEventLog();
+
+}  // namespace host
+
+#endif

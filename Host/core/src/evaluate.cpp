@@ -1,0 +1,33 @@
+#include "host/evaluate.h"
+
+#include "c4d_nodedata.h"
+#include "host/registry.h"
+
+namespace host {
+namespace {
+
+bool IsEvaluated(const BaseTag* tag) {
+  const TagPlugin* plugin = Registry::Get().FindTag(tag->GetType());
+  return plugin && (plugin->values.info & kTagInfoEvaluated) && tag->GetNodeData();
+}
+
+BaseObject* NextInPreOrder(BaseObject* op) {
+  if (op->GetDown()) return op->GetDown();
+  while (op && !op->GetNext()) op = op->GetUp();
+  return op ? op->GetNext() : nullptr;
+}
+
+}  // namespace
+
+LONG ExecuteTag(BaseTag* tag) {
+  if (!IsEvaluated(tag)) return -1;
+  TagData* data = static_cast<TagData*>(tag->GetNodeData());
+  return data->Execute(tag, tag->GetDocument(), tag->GetObject(), nullptr, 0, 0);
+}
+
+void EvaluateDocument(BaseDocument* doc) {
+  for (BaseObject* op = doc->GetFirstObject(); op; op = NextInPreOrder(op))
+    for (BaseTag* tag = op->GetFirstTag(); tag; tag = tag->GetNext()) ExecuteTag(tag);
+}
+
+}  // namespace host
