@@ -113,6 +113,7 @@ TEST_F(MorphBaseStorageDataTest, CopyDataResizesOrReusesTheDestination) {
   Fill(*other, 9, 0.0f);
   Fill(*same, 4, 0.0f);
   const Vector* reused = same->points;
+  EXPECT_EQ(type_->Compare(Raw(source), Raw(other)), 0) << "values always compare equal";
 
   EXPECT_TRUE(type_->CopyData(Raw(source), Raw(other), nullptr));
   EXPECT_TRUE(type_->CopyData(Raw(source), Raw(same), nullptr));
@@ -121,7 +122,6 @@ TEST_F(MorphBaseStorageDataTest, CopyDataResizesOrReusesTheDestination) {
     for (LONG i = 0; i < 4; ++i) EXPECT_EQ(copy->points[i], source->points[i]);
   }
   EXPECT_EQ(same->points, reused);
-  EXPECT_EQ(type_->Compare(Raw(source), Raw(New())), 0);
   for (MorphBaseStorage* s : {source, other, same}) Delete(s);
 }
 
