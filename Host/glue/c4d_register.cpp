@@ -1,3 +1,4 @@
+#include "c4d_commanddata.h"
 #include "c4d_memory.h"
 #include "c4d_plugin.h"
 #include "c4d_resource.h"
@@ -19,4 +20,15 @@ Bool RegisterCustomDataTypePlugin(const String& name, LONG info, CustomDataTypeC
   }
   const DataTypeRegistration registration{name, info, object, disklevel, resource.GetHandle()};
   return table->RegisterDataType(&registration);
+}
+
+Bool RegisterCommandPlugin(LONG id, const String& name, LONG info, const String& icon, const String& help,
+                           CommandData* object) {
+  const C4D_HostTable* table = glue::HostTable();
+  if (!table) {
+    DeleteObj(object);
+    return FALSE;
+  }
+  const CommandRegistration registration{id, name, info, icon, help, object, resource.GetHandle()};
+  return table->RegisterCommand(&registration);
 }

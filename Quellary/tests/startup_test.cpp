@@ -47,14 +47,15 @@ class QuellaryStartupTest : public ::testing::Test {
 TEST_F(QuellaryStartupTest, StartsAndReportsEveryRegistration) {
   ASSERT_TRUE(host_.StartUp());
   const Lines lines = ConsoleText();
-  ASSERT_EQ(lines.size(), 8u);
+  ASSERT_EQ(lines.size(), 9u);
   EXPECT_TRUE(StartsWith(lines[0], "Start Registering Quellary V 2.0.0 Datatypes; "));
   EXPECT_EQ(lines[0].back(), ':');
-  EXPECT_EQ(lines[1], "- RegisterMorphBaseStorageData OK");
-  EXPECT_EQ(lines[2], "Loading Quellary Datatypes Completed OK.");
-  EXPECT_TRUE(StartsWith(lines[3], "Start Loading Quellary V 2.0.0; "));
-  EXPECT_EQ(lines[3].back(), ':');
-  EXPECT_EQ(Lines(lines.begin() + 4, lines.end()),
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 4),
+            (Lines{"- RegisterMorphBaseStorageData OK", "- RegisterMorphTargetStorageData OK",
+                   "Loading Quellary Datatypes Completed OK."}));
+  EXPECT_TRUE(StartsWith(lines[4], "Start Loading Quellary V 2.0.0; "));
+  EXPECT_EQ(lines[4].back(), ':');
+  EXPECT_EQ(Lines(lines.begin() + 5, lines.end()),
             (Lines{"- RegisterMorphBaseTag OK", "- RegisterMorphTargetTag OK", "- RegisterMorphControllerTag OK",
                    "Loading Quellary Completed OK."}));
 
@@ -75,11 +76,18 @@ TEST_F(QuellaryStartupTest, StartsAndReportsEveryRegistration) {
     EXPECT_EQ(tag->values.diskLevel, 0);
     EXPECT_GT(tag->values.name.GetLength(), 0);
   }
-  const host::DataTypePlugin* base = host::Registry::Get().FindDataType(1016473);
-  ASSERT_NE(base, nullptr);
-  EXPECT_EQ(headless::Utf8(base->values.name), "MorphBaseStorageData");
-  EXPECT_EQ(base->values.info, 0x30000008);
-  EXPECT_EQ(base->values.diskLevel, 0);
+  struct ExpectedType {
+    LONG id;
+    const char* name;
+  };
+  for (const ExpectedType& e : {ExpectedType{1016473, "MorphBaseStorageData"},
+                                ExpectedType{1016474, "MorphTargetStorageData"}}) {
+    const host::DataTypePlugin* type = host::Registry::Get().FindDataType(e.id);
+    ASSERT_NE(type, nullptr) << e.id;
+    EXPECT_EQ(headless::Utf8(type->values.name), e.name);
+    EXPECT_EQ(type->values.info, 0x30000008);
+    EXPECT_EQ(type->values.diskLevel, 0);
+  }
 }
 
 TEST_F(QuellaryStartupTest, AnswersEachActionAndMessage) {
@@ -150,6 +158,21 @@ TEST_F(QuellaryStartupTest, ARefusedDataTypeIsReportedButAccepted) {
   ASSERT_EQ(lines.size(), expected.size() + 1);
   EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), expected);
   EXPECT_FALSE(Registered(1016473));
+  EXPECT_FALSE(Registered(1016474)) << "the target data type comes after the failed one";
+}
+
+TEST_F(QuellaryStartupTest, ARefusedTargetDataTypeIsReportedAfterTheBaseType) {
+  host::Registry::Get().Refuse(1016474);
+  ASSERT_EQ(host_.InitSystem(*module_), 1);
+  EXPECT_EQ(host_.Message(*module_, 1), 1);
+  Lines expected = {"- RegisterMorphBaseStorageData OK", "- RegisterMorphTargetStorageData ERROR",
+                    "Loading Quellary Datatypes: Error occurred."};
+  expected.insert(expected.end(), kFailureTail.begin(), kFailureTail.end());
+  const Lines lines = ConsoleText();
+  ASSERT_EQ(lines.size(), expected.size() + 1);
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), expected);
+  EXPECT_TRUE(Registered(1016473));
+  EXPECT_FALSE(Registered(1016474));
 }
 
 TEST_F(QuellaryStartupTest, AResourceThatFailsToLoadRefusesMessageOneSilently) {

@@ -107,6 +107,11 @@ void BaseContainer::SetData(LONG id, const GeData& value) {
   Slot(id) = value;
 }
 
+void BaseContainer::SetData(LONG id, GeData&& value) {
+  if (value.GetType() == DA_NIL) return;
+  Slot(id) = std::move(value);
+}
+
 Bool BaseContainer::RemoveData(LONG id) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->first == id) {

@@ -2,8 +2,10 @@
 
 #include <unordered_map>
 
+#include "c4d_ids.h"
 #include "c4d_memory.h"
 #include "host/elements.h"
+#include "host/selection.h"
 
 namespace {
 
@@ -116,14 +118,38 @@ BaseDocument* GeListNode::GetDocument() const { return nullptr; }
 
 BaseList2D::BaseList2D() : serial_(host::RegisterElement(this)) {}
 
-BaseList2D::~BaseList2D() { host::UnregisterElement(serial_); }
+BaseList2D::~BaseList2D() {
+  if (bits_ & BIT_ACTIVE) host::NoteActive(this, false);
+  host::UnregisterElement(serial_);
+}
 
 String BaseList2D::GetName() const { return name_; }
 void BaseList2D::SetName(const String& name) { name_ = name; }
 BaseContainer* BaseList2D::GetDataInstance() { return &data_; }
 const BaseContainer* BaseList2D::GetDataInstance() const { return &data_; }
-void BaseList2D::SetBit(LONG mask) { bits_ |= mask; }
-void BaseList2D::DelBit(LONG mask) { bits_ &= ~mask; }
+void BaseList2D::SetBit(LONG mask) { SetAllBits(bits_ | mask); }
+void BaseList2D::DelBit(LONG mask) { SetAllBits(bits_ & ~mask); }
 Bool BaseList2D::GetBit(LONG mask) const { return (bits_ & mask) != 0; }
 LONG BaseList2D::GetAllBits() const { return bits_; }
-void BaseList2D::SetAllBits(LONG bits) { bits_ = bits; }
+void BaseList2D::SetAllBits(LONG bits) {
+  if ((bits ^ bits_) & BIT_ACTIVE) host::NoteActive(this, (bits & BIT_ACTIVE) != 0);
+  bits_ = bits;
+}
+
+namespace {
+
+bool IsNBit(LONG bit) { return bit >= 0 && bit < 32; }
+
+}  // namespace
+
+Bool BaseList2D::ChangeNBit(LONG bit, LONG control) {
+  if (!IsNBit(bit)) return FALSE;
+  const ULONG mask = 1u << bit;
+  switch (control) {
+    case NBITCONTROL_SET: nbits_ |= mask; return TRUE;
+    case NBITCONTROL_CLEAR: nbits_ &= ~mask; return TRUE;
+    default: return FALSE;
+  }
+}
+
+Bool BaseList2D::GetNBit(LONG bit) const { return IsNBit(bit) && (nbits_ & (1u << bit)) != 0; }

@@ -3,6 +3,7 @@
 #include "c4d_basedocument.h"
 #include "c4d_basetag.h"
 #include "c4d_memory.h"
+#include "ge_math.h"
 
 BaseObject* BaseObject::Alloc(LONG type) {
   switch (type) {
@@ -10,8 +11,9 @@ BaseObject* BaseObject::Alloc(LONG type) {
       return NewObj<BaseObject>(type);
     case Opolygon:
     case Opoint:
-    case Ospline:
       return NewObj<PointObject>(type);
+    case Ospline:
+      return NewObj<SplineObject>();
     default:
       return nullptr;
   }
@@ -47,6 +49,48 @@ void BaseObject::SetRot(const Vector& rot) { rot_ = rot; }
 Vector BaseObject::GetScale() const { return scale_; }
 void BaseObject::SetScale(const Vector& scale) { scale_ = scale; }
 
+Matrix BaseObject::GetMl() const {
+  const Matrix rotation = HPBToMatrix(rot_);
+  return Matrix(pos_, rotation.v1 * scale_.x, rotation.v2 * scale_.y, rotation.v3 * scale_.z);
+}
+
+Matrix BaseObject::GetMg() const {
+  Matrix mg = GetMl();
+  for (const BaseObject* up = GetUp(); up; up = up->GetUp()) mg = up->GetMl() * mg;
+  return mg;
+}
+
+Matrix BaseObject::GetUpMg() const { return GetUp() ? GetUp()->GetMg() : Matrix(); }
+
+void BaseObject::SetMg(const Matrix& mg) {
+  Matrix local = !GetUpMg() * mg;
+  Vector scale(Len(local.v1), Len(local.v2), Len(local.v3));
+  if ((local.v1 % local.v2) * local.v3 < 0.0f) {
+    scale.z = -scale.z;
+    local.v3 = -local.v3;
+  }
+  pos_ = local.off;
+  rot_ = MatrixToHPB(local);
+  scale_ = scale;
+}
+
+LONG BaseObject::GetMode(LONG selector) const {
+  switch (selector) {
+    case OBJECT_MODE_EDITOR: return editorMode_;
+    case OBJECT_MODE_RENDER: return renderMode_;
+    default: return MODE_UNDEF;
+  }
+}
+
+Bool BaseObject::SetMode(LONG selector, LONG mode) {
+  if (mode < MODE_ON || mode > MODE_UNDEF) return FALSE;
+  switch (selector) {
+    case OBJECT_MODE_EDITOR: editorMode_ = mode; return TRUE;
+    case OBJECT_MODE_RENDER: renderMode_ = mode; return TRUE;
+    default: return FALSE;
+  }
+}
+
 LONG BaseObject::GetInfo() const { return 0; }
 
 void BaseObject::SetDirty(LONG) { ++dirtyCount_; }
@@ -75,16 +119,35 @@ const std::vector<LONG>& BaseObject::GetMessageLog() const { return messageLog_;
 PointObject::PointObject(LONG type) : BaseObject(type) {}
 PointObject::~PointObject() = default;
 
-LONG PointObject::GetInfo() const { return GetType() == Ospline ? OBJECT_ISSPLINE : 0; }
-
 LONG PointObject::GetPointCount() const { return static_cast<LONG>(points_.size()); }
 
 const Vector* PointObject::GetPointR() const { return points_.empty() ? nullptr : points_.data(); }
 
 Vector* PointObject::GetPointW() { return points_.empty() ? nullptr : points_.data(); }
 
+Bool PointObject::IsInstanceOf(LONG type) const { return type == Opoint || BaseObject::IsInstanceOf(type); }
+
+BaseSelect* PointObject::GetPointS() { return &pointSelection_; }
+
 Bool PointObject::ResizeObject(LONG count) {
   if (count < 0) return FALSE;
   points_.resize(static_cast<size_t>(count));
+  return TRUE;
+}
+
+SplineObject::SplineObject() : PointObject(Ospline) {}
+SplineObject::~SplineObject() = default;
+
+LONG SplineObject::GetInfo() const { return OBJECT_ISSPLINE; }
+
+LONG SplineObject::GetTangentCount() const { return static_cast<LONG>(tangents_.size()); }
+
+const Tangent* SplineObject::GetTangentR() const { return tangents_.empty() ? nullptr : tangents_.data(); }
+
+Tangent* SplineObject::GetTangentW() { return tangents_.empty() ? nullptr : tangents_.data(); }
+
+Bool SplineObject::ResizeTangents(LONG count) {
+  if (count < 0) return FALSE;
+  tangents_.resize(static_cast<size_t>(count));
   return TRUE;
 }

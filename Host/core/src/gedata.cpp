@@ -1,5 +1,7 @@
 #include "c4d_gedata.h"
 
+#include <utility>
+
 #include "c4d_basecontainer.h"
 #include "c4d_memory.h"
 #include "host/registry.h"
@@ -49,23 +51,38 @@ GeData::GeData(LONG customType, const CustomDataType& value) {
 
 GeData::GeData(const GeData& other) { CopyFrom(other); }
 
+GeData::GeData(GeData&& other) noexcept { MoveFrom(other); }
+
 GeData& GeData::operator=(const GeData& other) {
   if (this != &other) {
     GeData copy(other);
     Clear();
-    type_ = copy.type_;
-    customType_ = copy.customType_;
-    integer_ = copy.integer_;
-    real_ = copy.real_;
-    vector_ = copy.vector_;
-    string_ = copy.string_;
-    container_ = copy.container_;
-    custom_ = copy.custom_;
-    copy.container_ = nullptr;
-    copy.custom_ = nullptr;
-    copy.type_ = DA_NIL;
+    MoveFrom(copy);
   }
   return *this;
+}
+
+GeData& GeData::operator=(GeData&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    MoveFrom(other);
+  }
+  return *this;
+}
+
+void GeData::MoveFrom(GeData& other) noexcept {
+  type_ = other.type_;
+  customType_ = other.customType_;
+  integer_ = other.integer_;
+  real_ = other.real_;
+  vector_ = other.vector_;
+  string_ = std::move(other.string_);
+  container_ = other.container_;
+  custom_ = other.custom_;
+  other.container_ = nullptr;
+  other.custom_ = nullptr;
+  other.type_ = DA_NIL;
+  other.customType_ = 0;
 }
 
 GeData::~GeData() { Clear(); }

@@ -11,6 +11,7 @@ Bool RegisterTag(const TagRegistration* registration) { return Registry::Get().R
 Bool RegisterDataType(const DataTypeRegistration* registration) {
   return Registry::Get().RegisterDataType(*registration);
 }
+Bool RegisterCommand(const CommandRegistration* registration) { return Registry::Get().RegisterCommand(*registration); }
 
 }  // namespace
 
@@ -23,6 +24,7 @@ C4D_HostTable MakeHostTable(LONG release) {
   table.ResourceString = ResourceString;
   table.RegisterTag = RegisterTag;
   table.RegisterDataType = RegisterDataType;
+  table.RegisterCommand = RegisterCommand;
   return table;
 }
 

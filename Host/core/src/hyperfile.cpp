@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "host/hyperfile_io.h"
 #include "host/string_codec.h"
@@ -168,6 +169,8 @@ void BeginWrite(HyperFile& file) {
 }
 
 const Bytes& WrittenBytes(const HyperFile& file) { return file.GetImpl()->out; }
+
+Bytes TakeWrittenBytes(HyperFile& file) { return std::move(file.GetImpl()->out); }
 
 void BeginRead(HyperFile& file, const unsigned char* data, size_t size) {
   HyperFile::Impl& impl = *file.GetImpl();

@@ -8,7 +8,9 @@ Bool NodeData::Init(GeListNode*) { return TRUE; }
 Bool NodeData::Message(GeListNode*, LONG, void*) { return TRUE; }
 void NodeData::GetBubbleHelp(GeListNode*, String&) {}
 
+// A description the plug-in loaded itself is left as it is.
 Bool NodeData::GetDDescription(GeListNode* node, Description* description, LONG& flags) {
+  if (flags & DESCFLAGS_DESC_LOADED) return TRUE;
   const host::TagPlugin* plugin = node ? host::Registry::Get().FindTag(node->GetType()) : nullptr;
   if (!plugin || !description || !description->LoadDescription(plugin->values.description)) return FALSE;
   flags |= DESCFLAGS_DESC_LOADED;

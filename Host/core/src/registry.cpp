@@ -11,7 +11,7 @@ Registry& Registry::Get() {
 
 bool Registry::Accepts(LONG id) const { return refused_.count(id) == 0 && !IsTaken(id); }
 
-bool Registry::IsTaken(LONG id) const { return FindTag(id) || FindDataType(id); }
+bool Registry::IsTaken(LONG id) const { return FindTag(id) || FindDataType(id) || FindCommand(id); }
 
 bool Registry::RegisterTag(const TagRegistration& registration) {
   const bool accepted = registration.allocator && Accepts(registration.id);
@@ -33,6 +33,18 @@ bool Registry::RegisterDataType(const DataTypeRegistration& registration) {
   return true;
 }
 
+bool Registry::RegisterCommand(const CommandRegistration& registration) {
+  CommandData* object = registration.object;
+  const bool accepted = object && Accepts(registration.id);
+  attempts_.push_back({PluginKind::Command, registration.id, registration.name, accepted});
+  if (!accepted) {
+    DeleteObj(object);
+    return false;
+  }
+  commands_.push_back({registration});
+  return true;
+}
+
 const TagPlugin* Registry::FindTag(LONG id) const {
   for (const TagPlugin& plugin : tags_)
     if (plugin.values.id == id) return &plugin;
@@ -45,10 +57,18 @@ const DataTypePlugin* Registry::FindDataType(LONG id) const {
   return nullptr;
 }
 
+const CommandPlugin* Registry::FindCommand(LONG id) const {
+  for (const CommandPlugin& plugin : commands_)
+    if (plugin.values.id == id) return &plugin;
+  return nullptr;
+}
+
 void Registry::Clear() {
   for (DataTypePlugin& plugin : dataTypes_) DeleteObj(plugin.values.object);
+  for (CommandPlugin& plugin : commands_) DeleteObj(plugin.values.object);
   tags_.clear();
   dataTypes_.clear();
+  commands_.clear();
   attempts_.clear();
   refused_.clear();
 }

@@ -1,6 +1,7 @@
 #include "host/scene_file.h"
 
 #include <cstdio>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace host {
 namespace {
 
 constexpr LONG kMagic = 0x4F534346;  // "FCSO"
-constexpr LONG kVersion = 1;
+constexpr LONG kVersion = 2;
 constexpr int kMaxContainerDepth = 64;
 
 // ---------------------------------------------------------------- writing
@@ -42,6 +43,7 @@ class SceneWriter {
     file_.WriteString(element->GetName());
     file_.WriteLLong(element->GetSerial());
     file_.WriteLong(element->GetAllBits());
+    file_.WriteLong(static_cast<LONG>(element->GetAllNBits()));
   }
 
   // Pre-order without recursion: a tree of any depth is written.
@@ -67,14 +69,17 @@ class SceneWriter {
     file_.WriteVector(op->GetPos());
     file_.WriteVector(op->GetRot());
     file_.WriteVector(op->GetScale());
+    file_.WriteLong(op->GetMode(OBJECT_MODE_EDITOR));
+    file_.WriteLong(op->GetMode(OBJECT_MODE_RENDER));
     if (!Container(*op->GetDataInstance())) return false;
-    if (op->IsInstanceOf(Opolygon) || op->IsInstanceOf(Opoint) || op->IsInstanceOf(Ospline)) {
+    if (op->IsInstanceOf(Opoint)) {
       PointObject* points = ToPoint(op);
       const LONG count = points->GetPointCount();
       const Vector* p = points->GetPointR();
       file_.WriteLong(count);
       for (LONG i = 0; i < count; ++i) file_.WriteVector(p[i]);
     }
+    if (op->GetInfo() & OBJECT_ISSPLINE) Tangents(ToSpline(op));
     file_.WriteLong(CountSiblings(op->GetFirstTag()));
     for (BaseTag* tag = op->GetFirstTag(); tag; tag = tag->GetNext()) {
       file_.WriteLong(tag->GetType());
@@ -82,6 +87,17 @@ class SceneWriter {
       if (!Container(*tag->GetDataInstance())) return false;
     }
     return true;
+  }
+
+  // A count, then the left and the right tangent of each entry.
+  void Tangents(const SplineObject* spline) {
+    const LONG count = spline->GetTangentCount();
+    const Tangent* t = spline->GetTangentR();
+    file_.WriteLong(count);
+    for (LONG i = 0; i < count; ++i) {
+      file_.WriteVector(t[i].vl);
+      file_.WriteVector(t[i].vr);
+    }
   }
 
   bool Container(const BaseContainer& bc) {
@@ -173,10 +189,12 @@ class SceneReader {
   bool Element(BaseList2D* element) {
     String name;
     LLONG serial = 0;
-    LONG bits = 0;
-    if (!file_.ReadString(&name) || !file_.ReadLLong(&serial) || !file_.ReadLong(&bits)) return Corrupt("element");
+    LONG bits = 0, nbits = 0;
+    if (!file_.ReadString(&name) || !file_.ReadLLong(&serial) || !file_.ReadLong(&bits) || !file_.ReadLong(&nbits))
+      return Corrupt("element");
     element->SetName(name);
     element->SetAllBits(bits);
+    element->SetAllNBits(static_cast<ULONG>(nbits));
     loaded_[serial] = element;
     return true;
   }
@@ -218,11 +236,11 @@ class SceneReader {
     BaseObject* op = BaseObject::Alloc(type);
     if (!op) return Fail("unknown object type " + std::to_string(type));
     Vector pos, rot, scale;
-    bool ok = Element(op) && file_.ReadVector(&pos) && file_.ReadVector(&rot) && file_.ReadVector(&scale);
+    bool ok = Element(op) && file_.ReadVector(&pos) && file_.ReadVector(&rot) && file_.ReadVector(&scale) && Modes(op);
     op->SetPos(pos);
     op->SetRot(rot);
     op->SetScale(scale);
-    ok = ok && Container(op->GetDataInstance(), 0) && Points(op) && Tags(op);
+    ok = ok && Container(op->GetDataInstance(), 0) && Points(op) && Tangents(op) && Tags(op);
     if (!ok) {
       Corrupt("object");
       BaseObject::Free(op);
@@ -230,8 +248,14 @@ class SceneReader {
     return op;
   }
 
+  bool Modes(BaseObject* op) {
+    LONG editor = 0, render = 0;
+    return file_.ReadLong(&editor) && file_.ReadLong(&render) && op->SetMode(OBJECT_MODE_EDITOR, editor) &&
+           op->SetMode(OBJECT_MODE_RENDER, render);
+  }
+
   bool Points(BaseObject* op) {
-    if (!op->IsInstanceOf(Opolygon) && !op->IsInstanceOf(Opoint) && !op->IsInstanceOf(Ospline)) return true;
+    if (!op->IsInstanceOf(Opoint)) return true;
     LONG count = 0;
     if (!Count(&count, HYPERFILEVALUE_VECTOR, "point count")) return false;
     PointObject* points = ToPoint(op);
@@ -239,6 +263,20 @@ class SceneReader {
     Vector* p = points->GetPointW();
     for (LONG i = 0; i < count; ++i)
       if (!file_.ReadVector(&p[i])) return Corrupt("points");
+    return true;
+  }
+
+  bool Tangents(BaseObject* op) {
+    if (!(op->GetInfo() & OBJECT_ISSPLINE)) return true;
+    LONG count = 0;
+    // Two Vectors an entry: a count the rest of the file cannot hold is corrupt.
+    if (!file_.ReadLong(&count) || count < 0 || count > file_.MaxItemsLeft(HYPERFILEVALUE_VECTOR) / 2)
+      return Corrupt("tangent count");
+    SplineObject* spline = ToSpline(op);
+    spline->ResizeTangents(count);
+    Tangent* t = spline->GetTangentW();
+    for (LONG i = 0; i < count; ++i)
+      if (!file_.ReadVector(&t[i].vl) || !file_.ReadVector(&t[i].vr)) return Corrupt("tangents");
     return true;
   }
 
@@ -314,19 +352,24 @@ class SceneReader {
       Fail("data type " + std::to_string(type) + " is not registered");
       return false;
     }
+    // The value is read in place, inside the entry that will hold it.
     CustomDataTypeClass* dataType = plugin->values.object;
-    CustomDataType* value = dataType->AllocData();
+    CustomDataType* empty = dataType->AllocData();
+    GeData entry = empty ? GeData(type, *empty) : GeData();
+    if (empty) dataType->FreeData(empty);
+    CustomDataType* value = entry.GetCustomDataType(type);
     if (!value) {
       Fail("out of memory");
       return false;
     }
     HyperFile valueFile;
     BeginRead(valueFile, block, size);
-    const bool read = dataType->ReadData(value, &valueFile, level);
-    if (read) bc->SetData(id, GeData(type, *value));
-    dataType->FreeData(value);
-    if (!read) Fail("data type " + std::to_string(type) + " could not read its value");
-    return read;
+    if (!dataType->ReadData(value, &valueFile, level)) {
+      Fail("data type " + std::to_string(type) + " could not read its value");
+      return false;
+    }
+    bc->SetData(id, std::move(entry));
+    return true;
   }
 
   void ResolveLinks(BaseDocument* doc) {
@@ -371,7 +414,7 @@ bool SaveDocument(BaseDocument* doc, Bytes* out, std::string* error) {
     if (error) *error = !doc ? "no document" : writer.Error().empty() ? "write failed" : writer.Error();
     return false;
   }
-  *out = WrittenBytes(file);
+  *out = TakeWrittenBytes(file);
   return true;
 }
 
@@ -388,6 +431,18 @@ BaseDocument* LoadDocument(const unsigned char* data, size_t size, std::string* 
   if (!doc && error) *error = reader.Error();
   return doc;
 }
+
+namespace {
+
+// The whole file from its start; the stream is at its end when called.
+bool ReadAll(std::FILE* in, Bytes* bytes) {
+  const long size = std::ftell(in);
+  if (size < 0 || std::fseek(in, 0, SEEK_SET) != 0) return false;
+  bytes->resize(static_cast<size_t>(size));
+  return std::fread(bytes->data(), 1, bytes->size(), in) == bytes->size();
+}
+
+}  // namespace
 
 bool SaveDocumentFile(BaseDocument* doc, const std::string& path, std::string* error) {
   Bytes bytes;
@@ -406,12 +461,9 @@ BaseDocument* LoadDocumentFile(const std::string& path, std::string* error) {
     return nullptr;
   }
   Bytes bytes;
-  unsigned char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
-  const bool readError = std::ferror(in) != 0;
+  const bool read = std::fseek(in, 0, SEEK_END) == 0 && ReadAll(in, &bytes);
   std::fclose(in);
-  if (readError) {
+  if (!read) {
     if (error) *error = "cannot read " + path;
     return nullptr;
   }

@@ -1,6 +1,7 @@
 #include "c4d_string.h"
 
 #include <algorithm>
+#include <charconv>
 
 String::String() = default;
 
@@ -61,3 +62,31 @@ bool operator==(const String& a, const String& b) { return a.units_ == b.units_;
 bool operator!=(const String& a, const String& b) { return a.units_ != b.units_; }
 
 String LongToString(LONG value) { return String(std::to_string(value).c_str()); }
+
+namespace {
+
+// Enough for any Real in fixed form with the longest fraction allowed.
+constexpr LONG kMaxDigits = 100;
+constexpr size_t kRealTextSize = 64 + kMaxDigits;
+
+std::string RealDigits(Real value, LONG nach, Bool e) {
+  char buffer[kRealTextSize];
+  const std::chars_format format = e ? std::chars_format::scientific : std::chars_format::fixed;
+  const std::to_chars_result result =
+      nach < 0 ? std::to_chars(buffer, buffer + sizeof buffer, value, format)
+               : std::to_chars(buffer, buffer + sizeof buffer, value, format, std::min(nach, kMaxDigits));
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+String RealToString(Real value, LONG vvor, LONG nach, Bool e, UWORD xchar) {
+  const std::string digits = RealDigits(value, nach, e);
+  const size_t sign = digits.compare(0, 1, "-") == 0 ? 1 : 0;
+  const LONG before = static_cast<LONG>(std::min(digits.find_first_of(".e", sign), digits.size()) - sign);
+  String fill;
+  fill.SetUcBlock(&xchar, 1);
+  String text(digits.substr(0, sign).c_str());
+  for (LONG i = before; i < std::min(vvor, kMaxDigits); ++i) text += fill;
+  return text + String(digits.substr(sign).c_str());
+}

@@ -3,15 +3,15 @@
 #include "c4d_basetag.h"
 
 struct BaseDocument::UndoLog {
-  std::vector<host::UndoStep> steps;
+  std::deque<host::UndoStep> steps;
   host::UndoStep open;
   LONG depth = 0;
 };
 
 namespace {
 
-host::UndoEntry Snapshot(LONG type, BaseList2D* element) {
-  host::UndoEntry entry;
+// Fills the entry in place: a step of a million records copies none of them.
+void Snapshot(host::UndoEntry& entry, LONG type, BaseList2D* element) {
   entry.type = type;
   entry.serial = element->GetSerial();
   entry.elementType = element->GetType();
@@ -23,13 +23,14 @@ host::UndoEntry Snapshot(LONG type, BaseList2D* element) {
     entry.pos = object->GetPos();
     entry.rot = object->GetRot();
     entry.scale = object->GetScale();
-    if (object->IsInstanceOf(Opolygon) || object->IsInstanceOf(Opoint) || object->IsInstanceOf(Ospline)) {
+    entry.editorMode = object->GetMode(OBJECT_MODE_EDITOR);
+    entry.renderMode = object->GetMode(OBJECT_MODE_RENDER);
+    if (object->IsInstanceOf(Opoint)) {
       PointObject* points = ToPoint(object);
       const Vector* p = points->GetPointR();
       if (p) entry.points.assign(p, p + points->GetPointCount());
     }
   }
-  return entry;
 }
 
 std::vector<LONG> g_events;
@@ -45,7 +46,7 @@ Bool BaseDocument::StartUndo() {
 
 Bool BaseDocument::AddUndo(LONG type, BaseList2D* element) {
   if (undo_->depth == 0 || !element) return FALSE;
-  undo_->open.entries.push_back(Snapshot(type, element));
+  Snapshot(undo_->open.entries.emplace_back(), type, element);
   return TRUE;
 }
 
@@ -64,8 +65,9 @@ namespace host {
 
 BaseDocument::UndoLog* NewUndoLog() { return new BaseDocument::UndoLog; }
 void DeleteUndoLog(BaseDocument::UndoLog* log) { delete log; }
-const std::vector<UndoStep>& UndoSteps(const BaseDocument* doc) { return doc->GetUndoLog()->steps; }
+const std::deque<UndoStep>& UndoSteps(const BaseDocument* doc) { return doc->GetUndoLog()->steps; }
 bool UndoStepOpen(const BaseDocument* doc) { return doc->GetUndoLog()->depth > 0; }
+void ClearUndoSteps(BaseDocument* doc) { doc->GetUndoLog()->steps.clear(); }
 const std::vector<LONG>& EventLog() { return g_events; }
 void ClearEventLog() { g_events.clear(); }
 

@@ -6,6 +6,8 @@
 #include "headless/test_facade.h"
 #include "host/documents.h"
 #include "host/scene_file.h"
+#include "kinematics_demo.h"
+#include "organiser_demo.h"
 
 namespace hostrun {
 namespace {
@@ -77,6 +79,8 @@ bool MorphDemo() {
 bool RunDemo(headless::HeadlessHost& host) {
   bool ok = true;
   if (host.Find("Quellary")) ok = MorphDemo() && ok;
+  if (host.Find("Torsandi")) ok = KinematicsDemo() && ok;
+  if (host.Find("Brimwick")) ok = OrganiserDemo() && ok;
   return ok;
 }
 

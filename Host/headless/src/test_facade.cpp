@@ -85,6 +85,22 @@ std::vector<Vector> Points(BaseObject* object) {
   return p ? std::vector<Vector>(p, p + points->GetPointCount()) : std::vector<Vector>();
 }
 
+Bool PressButton(BaseList2D* node, LONG id) {
+  DescriptionCommand command;
+  command.id = DescID(DescLevel(id, DTYPE_BUTTON, 0));
+  return node->Message(MSG_DESCRIPTION_COMMAND, &command);
+}
+
+String BubbleHelp(BaseTag* tag) {
+  String help;
+  if (tag->GetNodeData()) tag->GetNodeData()->GetBubbleHelp(tag, help);
+  return help;
+}
+
+Bool TagDescription(BaseTag* tag, Description* description, LONG* flags) {
+  return tag->GetNodeData() && tag->GetNodeData()->GetDDescription(tag, description, *flags);
+}
+
 BaseDocument* SaveAndReload(BaseDocument* doc, std::string* error) {
   host::Bytes bytes;
   if (!host::SaveDocument(doc, &bytes, error)) return nullptr;

@@ -49,6 +49,7 @@ class C4D_API BaseContainer {
   void SetLink(LONG id, const BaseList2D* element);
   // Stores a copy; an empty GeData stores nothing.
   void SetData(LONG id, const GeData& value);
+  void SetData(LONG id, GeData&& value);
 
   Bool RemoveData(LONG id);
   void FlushAll();

@@ -3,6 +3,15 @@
 
 #include "c4d_baseobject.h"
 
+class AtomArray;
+
+// Modes of SetActiveObject and SetActiveTag.
+enum : LONG {
+  SELECTION_NEW = 0,  // the element alone becomes active; none for null
+  SELECTION_ADD = 1,
+  SELECTION_SUB = 2,
+};
+
 class C4D_API BaseDocument : public BaseList2D {
  public:
   static BaseDocument* Alloc();
@@ -17,6 +26,16 @@ class C4D_API BaseDocument : public BaseList2D {
   BaseObject* GetFirstObject() const;
   // Under parent (or at the top when null), after pred (or first when null).
   void InsertObject(BaseObject* object, BaseObject* parent, BaseObject* pred);
+
+  // Replaces the array's contents with the active objects in pre-order: an
+  // object before its children, its children before its next sibling.
+  // Without children, an active object below another active one is left out.
+  void GetActiveObjects(AtomArray* selection, Bool children) const;
+  // The active tags, object by object in pre-order, each object's in their order.
+  void GetActiveTags(AtomArray* selection) const;
+  // An object or tag of another document is ignored.
+  void SetActiveObject(BaseObject* object, LONG mode = SELECTION_NEW);
+  void SetActiveTag(BaseTag* tag, LONG mode = SELECTION_NEW);
 
   // One undo step: AddUndo records the element as it is before the change
   // that follows. Steps without records are legal; AddUndo outside a step

@@ -76,6 +76,19 @@ class C4D_API GeListNode : public C4DAtom {
   GeListHead children_;
 };
 
+// Node bits: numbered flags kept apart from the element bits.
+enum : LONG {
+  NBIT_OM1_FOLD = 14,  // unfolded in object-manager view 1
+  NBIT_OM2_FOLD = 15,
+  NBIT_OM3_FOLD = 16,
+  NBIT_OM4_FOLD = 17,
+};
+
+enum : LONG {
+  NBITCONTROL_SET = 1,
+  NBITCONTROL_CLEAR = 2,
+};
+
 // A named element with a parameter container and bit words.
 class C4D_API BaseList2D : public GeListNode {
  public:
@@ -93,6 +106,14 @@ class C4D_API BaseList2D : public GeListNode {
   LONG GetAllBits() const;
   void SetAllBits(LONG bits);
 
+  // Sets or clears node bit 0 to 31; FALSE, changing nothing, for another
+  // bit or control.
+  Bool ChangeNBit(LONG bit, LONG control);
+  // FALSE for a bit outside 0 to 31.
+  Bool GetNBit(LONG bit) const;
+  ULONG GetAllNBits() const { return nbits_; }
+  void SetAllNBits(ULONG nbits) { nbits_ = nbits; }
+
   // A number no other element of this process has had; links refer to it.
   LLONG GetSerial() const { return serial_; }
 
@@ -100,6 +121,7 @@ class C4D_API BaseList2D : public GeListNode {
   String name_;
   BaseContainer data_;
   LONG bits_ = 0;
+  ULONG nbits_ = 0;
   LLONG serial_;
 };
 

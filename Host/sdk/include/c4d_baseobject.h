@@ -4,10 +4,24 @@
 #include <vector>
 
 #include "c4d_baselist.h"
+#include "c4d_baseselect.h"
 #include "c4d_ids.h"
 #include "ge_matrix.h"
 
 class BaseTag;
+
+// Visibility modes of an object.
+enum : LONG {
+  MODE_ON = 0,
+  MODE_OFF = 1,
+  MODE_UNDEF = 2,  // follows the parent; new objects have it
+};
+
+// Which of an object's two visibility modes GetMode and SetMode mean.
+enum : LONG {
+  OBJECT_MODE_EDITOR = 0,
+  OBJECT_MODE_RENDER = 1,
+};
 
 class C4D_API BaseObject : public BaseList2D {
  public:
@@ -37,6 +51,22 @@ class C4D_API BaseObject : public BaseList2D {
   Vector GetScale() const;
   void SetScale(const Vector& scale);
 
+  // The local matrix: offset pos, axes those of HPBToMatrix(rot) times the
+  // scale's x, y and z (ge_math.h). Always made from the current values.
+  Matrix GetMl() const;
+  // The global matrix: the parent's global matrix times the local one.
+  Matrix GetMg() const;
+  // The parent's global matrix; the identity at the top level.
+  Matrix GetUpMg() const;
+  // Sets pos, rot and scale so that GetMg gives mg (skew of mg is lost; a
+  // mirroring mg gets a negative scale z).
+  void SetMg(const Matrix& mg);
+
+  // MODE_UNDEF for another selector.
+  LONG GetMode(LONG selector) const;
+  // FALSE, changing nothing, for another selector or mode.
+  Bool SetMode(LONG selector, LONG mode);
+
   virtual LONG GetInfo() const;
   // Marks the object changed; the host only counts the marks.
   void SetDirty(LONG flags);
@@ -58,6 +88,8 @@ class C4D_API BaseObject : public BaseList2D {
   Vector rot_;
   Vector scale_ = Vector(1.0f);
   LONG dirtyCount_ = 0;
+  LONG editorMode_ = MODE_UNDEF;
+  LONG renderMode_ = MODE_UNDEF;
   GeListHead tags_;
   std::vector<LONG> messageLog_;
 };
@@ -68,18 +100,53 @@ class C4D_API PointObject : public BaseObject {
   explicit PointObject(LONG type);
   ~PointObject() override;
 
-  LONG GetInfo() const override;
+  // Every kind of point object is an instance of Opoint.
+  Bool IsInstanceOf(LONG type) const override;
+
   LONG GetPointCount() const;
   // Null when the object has no points.
   const Vector* GetPointR() const;
   Vector* GetPointW();
   // New points are at the origin; FALSE for a negative count.
   Bool ResizeObject(LONG count);
+  // The object's point selection; the object owns it.
+  BaseSelect* GetPointS();
 
  private:
   std::vector<Vector> points_;
+  BaseSelect pointSelection_;
 };
 
 inline PointObject* ToPoint(BaseObject* object) { return static_cast<PointObject*>(object); }
+
+// The tangents of one spline point, each relative to the point.
+struct Tangent {
+  Vector vl;  // left
+  Vector vr;  // right
+};
+
+static_assert(sizeof(Tangent) == 24, "Tangent must be two packed Vectors");
+
+// A point object (Ospline) whose info flags carry OBJECT_ISSPLINE, with a
+// tangent array that may be absent and is sized apart from the points.
+class C4D_API SplineObject : public PointObject {
+ public:
+  SplineObject();
+  ~SplineObject() override;
+
+  LONG GetInfo() const override;
+  LONG GetTangentCount() const;
+  // Null when the spline has no tangents.
+  const Tangent* GetTangentR() const;
+  Tangent* GetTangentW();
+  // New tangents are zero; 0 removes the array; FALSE for a negative count.
+  Bool ResizeTangents(LONG count);
+
+ private:
+  std::vector<Tangent> tangents_;
+};
+
+// Only for an object whose info flags carry OBJECT_ISSPLINE.
+inline SplineObject* ToSpline(BaseObject* object) { return static_cast<SplineObject*>(object); }
 
 #endif

@@ -38,7 +38,9 @@ class C4D_API GeData {
   // empty (DA_NIL) when the type is not registered or the copy fails.
   GeData(LONG customType, const CustomDataType& value);
   GeData(const GeData& other);
+  GeData(GeData&& other) noexcept;
   GeData& operator=(const GeData& other);
+  GeData& operator=(GeData&& other) noexcept;
   ~GeData();
 
   // DA_NIL, a DA_ constant, or DA_CUSTOMDATATYPE.
@@ -64,6 +66,7 @@ class C4D_API GeData {
  private:
   void Clear();
   void CopyFrom(const GeData& other);
+  void MoveFrom(GeData& other) noexcept;
 
   LONG type_ = DA_NIL;
   LONG customType_ = 0;

@@ -37,6 +37,7 @@ enum : LONG {
 
 // Element bits.
 enum : LONG {
+  BIT_ACTIVE = 0x2,  // selected: objects in the object manager, tags on their objects
   OBJECT_FOLD_BIT = 0x40,
 };
 

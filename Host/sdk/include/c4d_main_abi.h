@@ -1,6 +1,7 @@
 #ifndef C4D_MAIN_ABI_H
 #define C4D_MAIN_ABI_H
 
+#include "c4d_commanddata.h"
 #include "c4d_customdatatype.h"
 #include "c4d_nodedata.h"
 
@@ -46,6 +47,16 @@ struct DataTypeRegistration {
   const HostResource* resource;
 };
 
+struct CommandRegistration {
+  LONG id;
+  String name;
+  LONG info;
+  String icon;
+  String help;
+  CommandData* object;
+  const HostResource* resource;
+};
+
 // The host's services for the code compiled into every plug-in.
 struct C4D_HostTable {
   LONG size;
@@ -55,6 +66,7 @@ struct C4D_HostTable {
   Bool (*ResourceString)(const HostResource* resource, LONG id, String* text);
   Bool (*RegisterTag)(const TagRegistration* registration);
   Bool (*RegisterDataType)(const DataTypeRegistration* registration);
+  Bool (*RegisterCommand)(const CommandRegistration* registration);
 };
 
 extern "C" C4D_API LONG c4d_main(LONG action, void* p1, void* p2, void* p3);

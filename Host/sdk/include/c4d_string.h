@@ -37,5 +37,10 @@ class C4D_API String {
 };
 
 C4D_API String LongToString(LONG value);
+// The value as text. vvor: the least number of digits before the point,
+// filled on the left with xchar (-1: as many as needed). nach: the number of
+// digits after the point (-1: the fewest that read back as the same value).
+// e: exponent form. vvor and nach above 100 count as 100.
+C4D_API String RealToString(Real value, LONG vvor = -1, LONG nach = -1, Bool e = FALSE, UWORD xchar = '0');
 
 #endif

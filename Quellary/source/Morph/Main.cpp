@@ -1,4 +1,5 @@
 #include "../Datatypes/MorphBaseStorageData.h"
+#include "../Datatypes/MorphTargetStorageData.h"
 #include "MorphBaseTag.h"
 #include "MorphControllerTag.h"
 #include "MorphTargetTag.h"
@@ -29,6 +30,7 @@ Bool RegisterDataTypes() {
   GePrint("Start Registering Quellary V 2.0.0 Datatypes; morph shape storages:");
   static const Step steps[] = {
       {"RegisterMorphBaseStorageData", RegisterMorphBaseStorageData},
+      {"RegisterMorphTargetStorageData", RegisterMorphTargetStorageData},
   };
   if (RunSteps(steps, sizeof steps / sizeof steps[0], "Loading Quellary Datatypes: Error occurred."))
     GePrint("Loading Quellary Datatypes Completed OK.");

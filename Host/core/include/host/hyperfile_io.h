@@ -17,6 +17,8 @@ using Bytes = std::vector<unsigned char>;
 // Puts the file into write mode on an empty buffer.
 void BeginWrite(HyperFile& file);
 const Bytes& WrittenBytes(const HyperFile& file);
+// Hands over the written bytes; the file is empty afterwards.
+Bytes TakeWrittenBytes(HyperFile& file);
 // Puts the file into read mode over size bytes at data, which must outlive the reads.
 void BeginRead(HyperFile& file, const unsigned char* data, size_t size);
 // Makes the write after the next items ones fail, and all writes after it.

@@ -19,6 +19,10 @@ struct DataTypePlugin {
   DataTypeRegistration values;
 };
 
+struct CommandPlugin {
+  CommandRegistration values;
+};
+
 // Every registration the host was asked for, accepted or not.
 struct RegistrationAttempt {
   PluginKind kind;
@@ -27,18 +31,21 @@ struct RegistrationAttempt {
   bool accepted;
 };
 
-// The plug-in classes the host knows. It owns the data-type objects.
+// The plug-in classes the host knows. It owns the data-type and command objects.
 class Registry {
  public:
   static Registry& Get();
 
   bool RegisterTag(const TagRegistration& registration);
   bool RegisterDataType(const DataTypeRegistration& registration);
+  bool RegisterCommand(const CommandRegistration& registration);
 
   const TagPlugin* FindTag(LONG id) const;
   const DataTypePlugin* FindDataType(LONG id) const;
+  const CommandPlugin* FindCommand(LONG id) const;
   const std::vector<TagPlugin>& Tags() const { return tags_; }
   const std::vector<DataTypePlugin>& DataTypes() const { return dataTypes_; }
+  const std::vector<CommandPlugin>& Commands() const { return commands_; }
   const std::vector<RegistrationAttempt>& Attempts() const { return attempts_; }
 
   // Registrations of this id are refused from now on.
@@ -53,6 +60,7 @@ class Registry {
 
   std::vector<TagPlugin> tags_;
   std::vector<DataTypePlugin> dataTypes_;
+  std::vector<CommandPlugin> commands_;
   std::vector<RegistrationAttempt> attempts_;
   std::set<LONG> refused_;
 };

@@ -1,6 +1,7 @@
 #ifndef HOST_UNDO_H
 #define HOST_UNDO_H
 
+#include <deque>
 #include <vector>
 
 #include "c4d_basedocument.h"
@@ -16,19 +17,23 @@ struct UndoEntry {
   BaseContainer data;
   LONG bits = 0;
   Vector pos, rot, scale;
+  LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;  // of objects
   std::vector<Vector> points;  // of point objects
 };
 
+// Deques, so that long steps and long histories grow without moving records.
 struct UndoStep {
-  std::vector<UndoEntry> entries;
+  std::deque<UndoEntry> entries;
 };
 
 BaseDocument::UndoLog* NewUndoLog();
 void DeleteUndoLog(BaseDocument::UndoLog* log);
 
 // The closed steps of a document, oldest first.
-const std::vector<UndoStep>& UndoSteps(const BaseDocument* doc);
+const std::deque<UndoStep>& UndoSteps(const BaseDocument* doc);
 bool UndoStepOpen(const BaseDocument* doc);
+// Forgets the closed steps, as when the host's undo history is trimmed.
+void ClearUndoSteps(BaseDocument* doc);
 
 // What EventAdd was called with, in order.
 const std::vector<LONG>& EventLog();

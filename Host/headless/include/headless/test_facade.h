@@ -26,6 +26,13 @@ BaseObject* AddNullObject(BaseDocument* doc, const std::string& name, BaseObject
 BaseTag* AddTag(BaseObject* object, LONG type);
 std::vector<Vector> Points(BaseObject* object);
 
+// Presses the description button id of a node, as the attribute manager does.
+Bool PressButton(BaseList2D* node, LONG id);
+// The bubble help a plug-in node gives.
+String BubbleHelp(BaseTag* tag);
+// The description the host gets from the tag's GetDDescription.
+Bool TagDescription(BaseTag* tag, Description* description, LONG* flags);
+
 // Saves the document to scene-file bytes and loads them into a new open
 // document; null with the reason in *error on failure.
 BaseDocument* SaveAndReload(BaseDocument* doc, std::string* error);

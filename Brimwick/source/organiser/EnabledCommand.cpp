@@ -1,0 +1,3 @@
+#include "EnabledCommand.h"
+
+LONG CEnabledCommand::GetState(BaseDocument*) { return CMD_ENABLED; }

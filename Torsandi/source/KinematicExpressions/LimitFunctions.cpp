@@ -1,0 +1,56 @@
+#include "LimitFunctions.h"
+
+#include <cmath>
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+Real Clamp(Real value, Real minimum, Real maximum) {
+  Real v = value < minimum ? minimum : value;
+  if (v > maximum) v = maximum;
+  return v;
+}
+
+// A straight line through the middle of the range up to |x| = shape, then a
+// parabola that meets it with the same slope and flattens at the range's end.
+double Saturate(double x, double shape) {
+  if (shape >= x) return 2.0 * x / (shape + 1.0);
+  const double h = 1.0 / (shape * shape - 1.0);
+  return (h * x - 2.0 * h) * x + 1.0 + h;
+}
+
+}  // namespace
+
+Real HardLimit(Real value, Real minimum, Real maximum, LONG type, LONG* applied) {
+  Real result = value;
+  switch (type) {
+    case LIMIT_HOLD: result = minimum; break;
+    case LIMIT_AT_LEAST: if (value < minimum) result = minimum; break;
+    case LIMIT_AT_MOST: if (value > maximum) result = maximum; break;
+    case LIMIT_BETWEEN: result = Clamp(value, minimum, maximum); break;
+    default: break;
+  }
+  if (result != value) *applied = TRUE;
+  return result;
+}
+
+Real SoftLimit(Real value, Real minimum, Real maximum, LONG type, Real shape) {
+  const Real v = Clamp(value, minimum, maximum);
+  if (maximum == minimum) return v;
+  const double width = static_cast<double>(maximum) - minimum;
+  const double mid = (static_cast<double>(maximum) + minimum) / 2.0;
+  switch (type) {
+    case SOFTLIMIT_SATURATE: {
+      double x = (v - mid) * 2.0 / width;
+      const double sign = x < 0.0 ? -1.0 : 1.0;
+      x *= sign;
+      const double y = Saturate(x, shape < 0.0f ? 0.0 : shape);
+      return static_cast<Real>(sign * y * width / 2.0 + mid);
+    }
+    case SOFTLIMIT_SINE:
+      return static_cast<Real>(std::sin((v - mid) * kPi / width) * width / 2.0 + mid);
+    default:
+      return v;
+  }
+}
