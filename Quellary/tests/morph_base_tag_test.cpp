@@ -156,10 +156,14 @@ TEST_F(MorphBaseTagRenumberTest, WhileOffTheBranchIsRenumberedAndTheMapDumped) {
   EXPECT_EQ(Deltas(onChild_)[0].first, 2) << "an empty link belongs to any base";
   EXPECT_EQ(Deltas(onSibling_)[0].first, 3) << "siblings are not in the branch";
   const Lines lines = ConsoleText();
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[1], "TranslationMaps data: -----------------------");
-  EXPECT_EQ(lines[2], "Map Index: -1 Old Index: 0 New Index: -1");
-  EXPECT_EQ(lines[3], "TRANSMAP_FLAG_DELETED");
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[1], "MorphTargetStorage::RemapPoints called");
+  EXPECT_EQ(lines[2], "MorphTargetStorage::RemapPoints called");
+  EXPECT_EQ(lines[3], "TranslationMaps data: -----------------------");
+  EXPECT_EQ(lines[4], "Map Index: -1 Old Index: 0 New Index: -1");
+  EXPECT_EQ(lines[5], "TRANSMAP_FLAG_DELETED");
+  EXPECT_EQ(lines[6], "Map Index: -1 Old Index: 1 New Index: 0");
+  EXPECT_EQ(lines[7], "TRANSMAP_FLAG_MOVED");
   EXPECT_EQ(host::EventLog().back(), 0);
 }
 

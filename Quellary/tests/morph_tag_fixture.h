@@ -31,11 +31,14 @@ class MorphTagTest : public ::testing::Test {
     return points;
   }
 
-  // A base tag on object with its rest shape recorded (switch on).
+  // A base tag on object with its rest shape recorded (switch on); the
+  // console and the refresh log are cleared after.
   BaseTag* RecordedBase(PointObject* object) {
     BaseTag* base = headless::AddTag(object, ID_MORPHBASETAG);
     EXPECT_NE(base, nullptr);
     headless::PressButton(base, ID_BASE_RECORD);
+    headless::ClearCaptures();
+    host::ClearEventLog();
     return base;
   }
 
