@@ -1,6 +1,8 @@
 #include "MirrorMatcher.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -10,16 +12,26 @@ Real L1(const Vector& a, const Vector& b) {
 
 bool IsFinite(const Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Beyond this a cell number no longer tells neighbouring cells apart.
-constexpr double kLargestCell = 1e12;
+// Beyond this a cell number is no longer exact enough to find neighbours.
+constexpr double kLargestCell = 1e11;
+// Rounding lets a position pass whose exact distance is a hair above the
+// limit: the search looks a little further.
+constexpr double kMargin = 1.001;
+
+LLONG Bits(Real value) {
+  const Real normalised = value + 0.0f;  // -0 and +0 match each other
+  int32_t bits = 0;
+  std::memcpy(&bits, &normalised, sizeof bits);
+  return bits;
+}
 
 }  // namespace
 
 size_t MirrorMatcher::CellHash::operator()(const Cell& cell) const {
-  size_t h = static_cast<size_t>(cell.x) * 0x9E3779B97F4A7C15ull;
-  h ^= static_cast<size_t>(cell.y) + 0x7F4A7C15ull + (h << 6) + (h >> 2);
-  h ^= static_cast<size_t>(cell.z) + 0x9E3779B9ull + (h << 6) + (h >> 2);
-  return h;
+  uint64_t h = static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ (h >> 29)) + static_cast<uint64_t>(cell.y) * 0xC2B2AE3D27D4EB4Full;
+  h = (h ^ (h >> 31)) + static_cast<uint64_t>(cell.z) * 0x165667B19E3779F9ull;
+  return static_cast<size_t>(h ^ (h >> 32));
 }
 
 LONG MirrorMatcher::FindFirstLiterally(const Vector* positions, LONG count, const Vector& point, Real distance) {
@@ -28,76 +40,84 @@ LONG MirrorMatcher::FindFirstLiterally(const Vector* positions, LONG count, cons
   return -1;
 }
 
-// Cells are twice the distance wide and a search looks one cell beyond the
-// point's own on each side, so every position whose rounded distance passes
-// lies in the 27 cells searched. Shapes the grid cannot hold (infinite or
-// huge coordinates, distances that are not finite) are searched literally.
+// Cells are four times the distance wide, so a point's neighbourhood touches
+// one or two cells on each axis. Positions that are not finite never match and
+// are left out. Shapes the grid cannot hold (huge coordinates, a distance that
+// is not finite) are searched literally; a distance of 0 matches equal
+// positions only, which are found by their exact coordinates.
 MirrorMatcher::MirrorMatcher(const Vector* positions, LONG count, Real distance)
     : positions_(positions), count_(count), distance_(distance) {
   if (!positions || count <= 0 || !(distance >= 0) || !std::isfinite(distance)) return;
   mode_ = distance == 0 ? Mode::Exact : Mode::Grid;
-  cellSize_ = 2 * distance;
+  cellSize_ = 4.0 * distance;
+  std::vector<std::pair<Cell, LONG>> cells;
+  cells.reserve(static_cast<size_t>(count));
   for (LONG j = 0; j < count; ++j) {
-    Cell cell{0, 0, 0};
-    if (!IsFinite(positions[j])) continue;  // such a position never matches
-    if (mode_ == Mode::Grid && !CellOf(positions[j], &cell)) {
+    if (!IsFinite(positions[j])) continue;
+    Cell cell = ExactCell(positions[j]), unused{};
+    if (mode_ == Mode::Grid && !GridCell(positions[j], 0, &cell, &unused)) {
       mode_ = Mode::Literal;
-      cells_.clear();
       return;
     }
-    if (mode_ == Mode::Exact) {
-      // Positions that compare equal share a cell: -0 and +0 alike.
-      const Vector& p = positions[j];
-      cell = Cell{static_cast<LLONG>(std::hash<double>()(p.x + 0.0)), static_cast<LLONG>(std::hash<double>()(p.y + 0.0)),
-                  static_cast<LLONG>(std::hash<double>()(p.z + 0.0))};
-    }
-    cells_[cell].push_back(j);
+    cells.push_back({cell, j});
+  }
+  std::sort(cells.begin(), cells.end(), [](const std::pair<Cell, LONG>& a, const std::pair<Cell, LONG>& b) {
+    return a.first == b.first ? a.second < b.second : a.first < b.first;
+  });
+  filed_.reserve(cells.size());
+  runs_.reserve(cells.size());
+  for (size_t start = 0, end = 0; start < cells.size(); start = end) {
+    while (end < cells.size() && cells[end].first == cells[start].first) filed_.push_back(cells[end++].second);
+    runs_.emplace(cells[start].first, std::make_pair(static_cast<LONG>(start), static_cast<LONG>(end - start)));
   }
 }
 
-bool MirrorMatcher::CellOf(const Vector& point, Cell* cell) const {
-  const double x = std::floor(static_cast<double>(point.x) / cellSize_);
-  const double y = std::floor(static_cast<double>(point.y) / cellSize_);
-  const double z = std::floor(static_cast<double>(point.z) / cellSize_);
-  if (!(std::fabs(x) < kLargestCell && std::fabs(y) < kLargestCell && std::fabs(z) < kLargestCell)) return false;
-  *cell = Cell{static_cast<LLONG>(x), static_cast<LLONG>(y), static_cast<LLONG>(z)};
+MirrorMatcher::Cell MirrorMatcher::ExactCell(const Vector& point) {
+  return Cell{Bits(point.x), Bits(point.y), Bits(point.z)};
+}
+
+// The cells that the box of half-width margin around the point touches.
+bool MirrorMatcher::GridCell(const Vector& point, Real margin, Cell* low, Cell* high) const {
+  const double coords[3] = {point.x, point.y, point.z};
+  LLONG* lows[3] = {&low->x, &low->y, &low->z};
+  LLONG* highs[3] = {&high->x, &high->y, &high->z};
+  for (int axis = 0; axis < 3; ++axis) {
+    const double from = std::floor((coords[axis] - margin) / cellSize_);
+    const double to = std::floor((coords[axis] + margin) / cellSize_);
+    if (!(std::fabs(from) < kLargestCell && std::fabs(to) < kLargestCell)) return false;
+    *lows[axis] = static_cast<LLONG>(from);
+    *highs[axis] = static_cast<LLONG>(to);
+  }
   return true;
 }
 
-LONG MirrorMatcher::FindFirst(const Vector& point) const {
-  switch (mode_) {
-    case Mode::Grid: return FindInGrid(point);
-    case Mode::Exact: return FindExact(point);
-    default: return FindFirstLiterally(positions_, count_, point, distance_);
+LONG MirrorMatcher::FirstInCell(const Cell& cell, const Vector& point, LONG limit) const {
+  const auto run = runs_.find(cell);
+  if (run == runs_.end()) return -1;
+  for (LONG k = run->second.first, end = k + run->second.second; k < end; ++k) {
+    const LONG j = filed_[static_cast<size_t>(k)];
+    if (limit >= 0 && j >= limit) break;
+    if (L1(positions_[j], point) <= distance_) return j;
   }
+  return -1;
+}
+
+LONG MirrorMatcher::FindFirst(const Vector& point) const {
+  if (mode_ == Mode::Literal) return FindFirstLiterally(positions_, count_, point, distance_);
+  if (!IsFinite(point)) return -1;
+  return mode_ == Mode::Exact ? FirstInCell(ExactCell(point), point, -1) : FindInGrid(point);
 }
 
 LONG MirrorMatcher::FindInGrid(const Vector& point) const {
-  Cell centre{0, 0, 0};
-  if (!IsFinite(point)) return -1;
-  if (!CellOf(point, &centre)) return FindFirstLiterally(positions_, count_, point, distance_);
+  Cell low{}, high{};
+  if (!GridCell(point, static_cast<Real>(distance_ * kMargin), &low, &high))
+    return FindFirstLiterally(positions_, count_, point, distance_);
   LONG best = -1;
-  for (LLONG dx = -1; dx <= 1; ++dx)
-    for (LLONG dy = -1; dy <= 1; ++dy)
-      for (LLONG dz = -1; dz <= 1; ++dz) {
-        const auto found = cells_.find(Cell{centre.x + dx, centre.y + dy, centre.z + dz});
-        if (found == cells_.end()) continue;
-        for (LONG j : found->second) {
-          if (best >= 0 && j >= best) break;
-          if (L1(positions_[j], point) <= distance_) best = j;
-        }
+  for (LLONG x = low.x; x <= high.x; ++x)
+    for (LLONG y = low.y; y <= high.y; ++y)
+      for (LLONG z = low.z; z <= high.z; ++z) {
+        const LONG found = FirstInCell(Cell{x, y, z}, point, best);
+        if (found >= 0) best = found;
       }
   return best;
-}
-
-LONG MirrorMatcher::FindExact(const Vector& point) const {
-  if (!IsFinite(point)) return -1;
-  const Cell cell{static_cast<LLONG>(std::hash<double>()(point.x + 0.0)),
-                  static_cast<LLONG>(std::hash<double>()(point.y + 0.0)),
-                  static_cast<LLONG>(std::hash<double>()(point.z + 0.0))};
-  const auto found = cells_.find(cell);
-  if (found == cells_.end()) return -1;
-  for (LONG j : found->second)
-    if (L1(positions_[j], point) <= distance_) return j;
-  return -1;
 }

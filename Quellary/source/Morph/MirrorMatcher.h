@@ -2,6 +2,7 @@
 #define MIRROR_MATCHER_H
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "c4d.h"
@@ -22,23 +23,30 @@ class MirrorMatcher {
   struct Cell {
     LLONG x, y, z;
     bool operator==(const Cell& other) const { return x == other.x && y == other.y && z == other.z; }
+    bool operator<(const Cell& other) const {
+      return x != other.x ? x < other.x : y != other.y ? y < other.y : z < other.z;
+    }
   };
   struct CellHash {
     size_t operator()(const Cell& cell) const;
   };
   enum class Mode { Literal, Exact, Grid };
 
-  bool CellOf(const Vector& point, Cell* cell) const;
+  bool GridCell(const Vector& point, Real margin, Cell* low, Cell* high) const;
+  static Cell ExactCell(const Vector& point);
+  // The first match among the indices filed under cell, below limit; -1 if none.
+  LONG FirstInCell(const Cell& cell, const Vector& point, LONG limit) const;
   LONG FindInGrid(const Vector& point) const;
-  LONG FindExact(const Vector& point) const;
 
   const Vector* positions_;
   LONG count_;
   Real distance_;
-  Real cellSize_ = 0;
+  double cellSize_ = 0;
   Mode mode_ = Mode::Literal;
-  // Indices of the positions in each cell, ascending.
-  std::unordered_map<Cell, std::vector<LONG>, CellHash> cells_;
+  // The indices of the positions sorted by cell, then by index; each cell's
+  // run in it by cell.
+  std::vector<LONG> filed_;
+  std::unordered_map<Cell, std::pair<LONG, LONG>, CellHash> runs_;
 };
 
 #endif
