@@ -201,6 +201,16 @@ TEST_F(MorphBaseTagRenumberTest, PointsChangedDumpStopsAtTheEndOfTheMap) {
   EXPECT_EQ(ConsoleText().back(), "Index: 4 Value: -1");
 }
 
+TEST_F(MorphBaseTagRenumberTest, AUserEditRenumbersAndReportsTheNewPoints) {
+  base_->GetDataInstance()->SetBool(ID_TAG_ENABLED, FALSE);
+  ASSERT_TRUE(headless::PointEdit(4).Delete(1).Perform(mesh_));
+  EXPECT_EQ(Deltas(onMesh_)[0].first, 2);
+  const Lines lines = ConsoleText();
+  const Lines tail(lines.end() - 6, lines.end());
+  EXPECT_EQ(tail, (Lines{"Test: MorphBaseTag Message: MSG_POINTS_CHANGED", "VariableChanged data: -----------------------",
+                         "Old count: 4 New count: 3", "Index: 0 Value: 0", "Index: 1 Value: 2", "Index: 2 Value: 3"}));
+}
+
 TEST_F(MorphBaseTagTest, ABaseShapeWithTargetsAndLinksSurvivesASceneFile) {
   PointObject* mesh = Mesh(Line(3));
   BaseTag* base = RecordedBase(mesh);

@@ -107,16 +107,26 @@ Bool PointEdit::Perform(PointObject* object) {
   object->ResizeObject(NewPointCount());
   std::copy(edited.begin(), edited.end(), object->GetPointW());
   SendTranslatePoints(object, Maps());
+  std::vector<LONG> origins;
+  for (const Slot& slot : order_) origins.push_back(slot.oldIndex);
+  VariableChanged change;
+  change.old_cnt = oldCount_;
+  change.new_cnt = NewPointCount();
+  change.map = origins.data();
+  change.mapCount = static_cast<LONG>(origins.size());
+  SendToTags(object, MSG_POINTS_CHANGED, &change);
   return TRUE;
 }
 
-void SendTranslatePoints(BaseObject* object, TranslationMaps* maps) {
+void SendToTags(BaseObject* object, LONG type, void* data) {
   if (!object) return;
   for (BaseTag* tag = object->GetFirstTag(); tag;) {
     BaseTag* next = tag->GetNext();
-    tag->Message(MSG_TRANSLATE_POINTS, maps);
+    tag->Message(type, data);
     tag = next;
   }
 }
+
+void SendTranslatePoints(BaseObject* object, TranslationMaps* maps) { SendToTags(object, MSG_TRANSLATE_POINTS, maps); }
 
 }  // namespace headless

@@ -31,9 +31,11 @@ class PointEdit {
   // in ascending old index, then one for each new point in new order; one
   // weld run for each Weld. Valid until the edit changes.
   TranslationMaps* Maps();
-  // Gives the object its edited points, then sends MSG_TRANSLATE_POINTS with
-  // the maps to its tags. FALSE (and nothing done) when the object's point
-  // count is not the one the edit started from.
+  // Gives the object its edited points, then sends its tags
+  // MSG_TRANSLATE_POINTS with the maps and MSG_POINTS_CHANGED with the old
+  // and new counts and, for each new point, the old index it came from (-1
+  // for an added one). FALSE (and nothing done) when the object's point count
+  // is not the one the edit started from.
   Bool Perform(PointObject* object);
 
  private:
@@ -55,7 +57,8 @@ class PointEdit {
   TranslationMaps maps_{};
 };
 
-// Sends MSG_TRANSLATE_POINTS with the maps to each tag of the object, in order.
+// Sends the message to each tag of the object, in order.
+void SendToTags(BaseObject* object, LONG type, void* data);
 void SendTranslatePoints(BaseObject* object, TranslationMaps* maps);
 
 }  // namespace headless
