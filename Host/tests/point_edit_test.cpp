@@ -82,9 +82,16 @@ class RecordingTag : public TagData {
  public:
   Bool Message(GeListNode*, LONG type, void* data) override {
     received.emplace_back(type, data);
+    if (type == MSG_POINTS_CHANGED) {
+      const VariableChanged* change = static_cast<const VariableChanged*>(data);
+      counts = {change->old_cnt, change->new_cnt};
+      origins.assign(change->map, change->map + change->mapCount);
+    }
     return TRUE;
   }
   std::vector<std::pair<LONG, void*>> received;
+  std::pair<LONG, LONG> counts;
+  std::vector<LONG> origins;
 };
 
 TEST(PointEditTest, PerformChangesThePointsAndTellsTheTags) {
@@ -104,15 +111,18 @@ TEST(PointEditTest, PerformChangesThePointsAndTellsTheTags) {
   ASSERT_EQ(points->GetPointCount(), 4);
   for (LONG i = 0; i < 4; ++i) EXPECT_EQ(points->GetPointR()[i], expected[i]) << i;
   for (RecordingTag* tag : tags) {
-    ASSERT_EQ(tag->received.size(), 1u);
+    ASSERT_EQ(tag->received.size(), 2u);
     EXPECT_EQ(tag->received[0].first, MSG_TRANSLATE_POINTS);
     EXPECT_EQ(tag->received[0].second, edit.Maps());
+    EXPECT_EQ(tag->received[1].first, MSG_POINTS_CHANGED);
+    EXPECT_EQ(tag->counts, std::make_pair(5, 4));
+    EXPECT_EQ(tag->origins, (std::vector<LONG>{4, 1, 3, -1}));
   }
 
   // The object now has 4 points: the edit of 5 does not fit any more.
   EXPECT_FALSE(edit.Perform(points));
   EXPECT_EQ(points->GetPointCount(), 4);
-  EXPECT_EQ(tags[0]->received.size(), 1u);
+  EXPECT_EQ(tags[0]->received.size(), 2u);
   BaseObject::Free(object);
 }
 
