@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "headless/headless_host.h"
+#include "headless/library_fixture.h"
 #include "headless/test_facade.h"
 #include "host/commands.h"
 #include "host/registry.h"
@@ -45,7 +45,6 @@ const Row kRows[] = {
     {"RegisterBranchRenderVisUndefCommand", false, 1007321, 0, 11087, nullptr, "branchrendervisundef.tif"},
 };
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 std::string FoldLine(int view) {
   const std::string n = std::to_string(view);
@@ -53,25 +52,9 @@ std::string FoldLine(int view) {
          "COMMAND not found; command is switched off! Resuming registration.";
 }
 
-class BrimwickStartupTest : public ::testing::Test {
+class BrimwickStartupTest : public headless::LoadedLibraryTest {
  protected:
-  void SetUp() override {
-    headless::ClearCaptures();
-    std::string error;
-    module_ = host_.Load(kFolder, &error);
-    ASSERT_NE(module_, nullptr) << error;
-  }
-  void TearDown() override {
-    host_.Shutdown();
-    headless::ClearCaptures();
-  }
-
-  // Action 1 and message 1 with the given path; the console is cleared after.
-  void InitAndLoad(const std::string& path) {
-    ASSERT_EQ(host_.InitSystem(*module_, 11000, path), 1);
-    ASSERT_EQ(host_.Message(*module_, 1), 1);
-    headless::ClearCaptures();
-  }
+  BrimwickStartupTest() : LoadedLibraryTest(kFolder) {}
 
   // The lines after the banner, checking the banner and the closing line.
   static Lines RegistrationLines() {
@@ -83,9 +66,6 @@ class BrimwickStartupTest : public ::testing::Test {
     EXPECT_EQ(lines.back(), "Loading Brimwick Completed.");
     return Lines(lines.begin() + 1, lines.end() - 1);
   }
-
-  headless::HeadlessHost host_;
-  headless::PluginModule* module_ = nullptr;
 };
 
 TEST_F(BrimwickStartupTest, RegistersEveryClassInOrder) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "headless/headless_host.h"
+#include "headless/library_fixture.h"
 #include "headless/test_facade.h"
 #include "host/registry.h"
 
@@ -14,34 +14,13 @@ const std::string kFolder = std::string(ODDMERE_PLUGIN_DIR) + "/Quellary";
 const Lines kFailureTail = {"Further initialization skipped.", "If you are unable to determine the reason for this error,",
                             "and re-installing the plugin does not correct it,", "contact the programmer."};
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-class QuellaryStartupTest : public ::testing::Test {
+class QuellaryStartupTest : public headless::LoadedLibraryTest {
  protected:
-  void SetUp() override {
-    headless::ClearCaptures();
-    std::string error;
-    module_ = host_.Load(kFolder, &error);
-    ASSERT_NE(module_, nullptr) << error;
-  }
-  void TearDown() override {
-    host_.Shutdown();
-    headless::ClearCaptures();
-  }
+  QuellaryStartupTest() : LoadedLibraryTest(kFolder) {}
 
   static bool Registered(LONG id) {
     return host::Registry::Get().FindTag(id) || host::Registry::Get().FindDataType(id);
   }
-
-  // Action 1 and message 1 with the given path; the console is cleared after.
-  void InitAndLoad(const std::string& path) {
-    ASSERT_EQ(host_.InitSystem(*module_, 11000, path), 1);
-    ASSERT_EQ(host_.Message(*module_, 1), 1);
-    headless::ClearCaptures();
-  }
-
-  headless::HeadlessHost host_;
-  headless::PluginModule* module_ = nullptr;
 };
 
 TEST_F(QuellaryStartupTest, StartsAndReportsEveryRegistration) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "headless/headless_host.h"
+#include "headless/library_fixture.h"
 #include "headless/test_facade.h"
 #include "host/documents.h"
 #include "host/registry.h"
@@ -32,33 +32,11 @@ const Registered kTags[] = {
     {1007324, "RegisterTransformationLimitTag", "Ttransformationlimittag", "transformationlimittag.tif"},
 };
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-class TorsandiStartupTest : public ::testing::Test {
+class TorsandiStartupTest : public headless::LoadedLibraryTest {
  protected:
-  void SetUp() override {
-    headless::ClearCaptures();
-    std::string error;
-    module_ = host_.Load(kFolder, &error);
-    ASSERT_NE(module_, nullptr) << error;
-  }
-  void TearDown() override {
-    host_.Shutdown();
-    host::Registry::Get().ClearRefusals();
-    headless::ClearCaptures();
-  }
+  TorsandiStartupTest() : LoadedLibraryTest(kFolder) {}
 
   static bool IsRegistered(LONG id) { return host::Registry::Get().FindTag(id) != nullptr; }
-
-  // Action 1 and message 1 with the given path; the console is cleared after.
-  void InitAndLoad(const std::string& path) {
-    ASSERT_EQ(host_.InitSystem(*module_, 11000, path), 1);
-    ASSERT_EQ(host_.Message(*module_, 1), 1);
-    headless::ClearCaptures();
-  }
-
-  headless::HeadlessHost host_;
-  headless::PluginModule* module_ = nullptr;
 };
 
 TEST_F(TorsandiStartupTest, StartsAndReportsEveryRegistration) {
