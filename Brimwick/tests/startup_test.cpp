@@ -45,7 +45,6 @@ const Row kRows[] = {
     {"RegisterBranchRenderVisUndefCommand", false, 1007321, 0, 11087, nullptr, "branchrendervisundef.tif"},
 };
 
-
 std::string FoldLine(int view) {
   const std::string n = std::to_string(view);
   return "- RegisterFoldBranchOM" + n + ": String IDS_FOLDBRANCHOM" + n +
