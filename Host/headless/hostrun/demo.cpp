@@ -79,6 +79,7 @@ bool MorphDemo() {
 bool RunDemo(headless::HeadlessHost& host) {
   bool ok = true;
   if (host.Find("Quellary")) ok = MorphDemo() && ok;
+  if (host.Find("Quellary")) ok = MorphControllerDemo() && ok;
   if (host.Find("Torsandi")) ok = KinematicsDemo() && ok;
   if (host.Find("Brimwick")) ok = OrganiserDemo() && ok;
   return ok;

@@ -8,6 +8,10 @@ namespace hostrun {
 // A short scene that shows what the loaded plug-ins do; FALSE when a step failed.
 bool RunDemo(headless::HeadlessHost& host);
 
+// Quellary's morph controller blending a strip across the morph position,
+// linearly and along a curve, and driven by an object's pitch.
+bool MorphControllerDemo();
+
 }  // namespace hostrun
 
 #endif

@@ -1,0 +1,211 @@
+#include "MorphBlend.h"
+
+#include "MorphControllerTag.h"
+#include "MorphTagSupport.h"
+
+using MorphDelta = MorphTargetStorage::MorphDelta;
+
+namespace {
+
+constexpr Real kSamePosition = 1e-7f;
+
+// A target block as the blends use it.
+struct BlendTarget {
+  BaseContainer* container = nullptr;
+  // None for a base tag, which adds nothing.
+  const MorphTargetStorage* storage = nullptr;
+  Real strength = 0.0f;
+};
+
+BlendTarget ResolveTarget(const MorphTargetBlocks& blocks, LONG block) {
+  BlendTarget target;
+  BaseTag* tag = blocks.LinkedTag(block);
+  if (!tag) return target;
+  target.container = tag->GetDataInstance();
+  target.storage = GetTargetStorage(target.container);
+  target.strength = blocks.Strength(block);
+  return target;
+}
+
+LONG BaseCount(const MorphBaseStorage* base) { return base && base->points ? base->count : 0; }
+
+// One target's part of the linear blend.
+struct LinearCursor {
+  const MorphDelta* at = nullptr;
+  Real factor = 0.0f;
+  Bool pastObject = FALSE;
+};
+
+LinearCursor StartLinear(const MorphTargetStorage* storage, Real factor) {
+  LinearCursor cursor;
+  cursor.at = storage ? storage->GetFirstDelta() : nullptr;
+  cursor.factor = factor;
+  return cursor;
+}
+
+void AddAndAdvance(LinearCursor& cursor, Vector* points, LONG count, LONG limit) {
+  const LONG index = cursor.at->index;
+  if (index < 0 || index >= count)
+    cursor.pastObject = TRUE;
+  else if (index < limit)
+    points[index] += cursor.at->delta * cursor.factor;
+  cursor.at = cursor.at->GetNextDelta();
+}
+
+// Walks both lists together, one difference of each in turn, so that the
+// loads of the two lists overlap. Only the order of the additions to a point
+// can change, and with it the last bit of a sum.
+void AddBoth(LinearCursor& lower, LinearCursor& upper, PointObject* object, LONG limit) {
+  Vector* points = object->GetPointW();
+  const LONG count = points ? object->GetPointCount() : 0;
+  while (lower.at || upper.at) {
+    if (lower.at) AddAndAdvance(lower, points, count, limit);
+    if (upper.at) AddAndAdvance(upper, points, count, limit);
+  }
+  if (lower.pastObject) GePrint(GeLoadString(IDS_DELTA_OUT_OF_RANGE));
+  if (upper.pastObject) GePrint(GeLoadString(IDS_DELTA_OUT_OF_RANGE));
+}
+
+constexpr LONG kCurveTargets = 4;
+
+// A position in one target's differences, walked in step with the others.
+struct CurveCursor {
+  const MorphDelta* at = nullptr;
+  Real strength = 0.0f;
+};
+
+// FALSE when every cursor is done.
+Bool LowestIndex(const CurveCursor (&cursors)[kCurveTargets], LONG* lowest) {
+  Bool found = FALSE;
+  for (const CurveCursor& cursor : cursors) {
+    if (cursor.at && (!found || cursor.at->index < *lowest)) {
+      *lowest = cursor.at->index;
+      found = TRUE;
+    }
+  }
+  return found;
+}
+
+// The target's shape of the point: several differences of one index add up.
+Vector ControlPoint(CurveCursor& cursor, LONG index, const Vector& basePoint) {
+  Vector sum;
+  Bool moved = FALSE;
+  for (; cursor.at && cursor.at->index == index; cursor.at = cursor.at->GetNextDelta()) {
+    sum += cursor.at->delta;
+    moved = TRUE;
+  }
+  return moved ? basePoint + sum * cursor.strength / 100.0f : basePoint;
+}
+
+struct CurveShape {
+  Real weight;
+  Real tangentScale;
+  LONG blendMode;
+};
+
+Vector CurvePoint(CurveCursor (&cursors)[kCurveTargets], LONG index, const Vector& basePoint, const CurveShape& shape) {
+  Vector control[kCurveTargets];
+  for (LONG k = 0; k < kCurveTargets; ++k) control[k] = ControlPoint(cursors[k], index, basePoint);
+  return MorphControllerTag::InterpolateSegment(control[0], control[1], control[2], control[3], shape.weight,
+                                                shape.tangentScale, shape.blendMode);
+}
+
+// Why the walk cannot place a point of that index, or null.
+const CHAR* UnplaceableIndex(LONG index, LONG baseCount) {
+  if (index < 0) return "Quellary MorphControllerTag: Unexpected error: Lowest index not found!";
+  if (index >= baseCount)
+    return "Quellary MorphControllerTag: Unexpected error: Lowest index larger than morph base point count!";
+  return nullptr;
+}
+
+void WalkCurve(CurveCursor (&cursors)[kCurveTargets], const MorphBaseStorage& base, PointObject* object,
+               const CurveShape& shape) {
+  Vector* points = object->GetPointW();
+  const LONG pointCount = points ? object->GetPointCount() : 0;
+  const LONG baseCount = BaseCount(&base);
+  Bool written = FALSE;
+  Bool pastObject = FALSE;
+  LONG index = 0;
+  while (LowestIndex(cursors, &index)) {
+    if (const CHAR* reason = UnplaceableIndex(index, baseCount)) {
+      GePrint(reason);
+      // The points written so far stay, so the object has changed all the same.
+      if (written) object->SetDirty(4);
+      return;
+    }
+    const Vector point = CurvePoint(cursors, index, base.points[index], shape);
+    if (index < pointCount) {
+      points[index] = point;
+      written = TRUE;
+    } else {
+      pastObject = TRUE;
+    }
+  }
+  if (pastObject) GePrint(GeLoadString(IDS_CONTROLLER_PAST_POINTS));
+  object->SetDirty(4);
+}
+
+}  // namespace
+
+MorphBlendSpan::MorphBlendSpan(const MorphTargetBlocks& blocks, Real position)
+    : pos(position), lower(blocks.LowerBlock(position)), upper(blocks.UpperBlock(position)) {
+  const MorphTargetBlock lowerValues = blocks.Read(lower);
+  lowerPosition = lowerValues.position;
+  upperPosition = blocks.Position(upper);
+  easingType = lowerValues.easingType;
+  easingAmount = lowerValues.easingAmount;
+}
+
+Bool MorphBlendSpan::OnOnePosition() const { return upperPosition - lowerPosition < kSamePosition; }
+
+Real MorphBlendSpan::Weight() const {
+  return OnOnePosition() ? 0.0f : (pos - lowerPosition) / (upperPosition - lowerPosition);
+}
+
+void BlendLinear(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, PointObject* object,
+                 const MorphBaseStorage* base) {
+  const BlendTarget lower = ResolveTarget(blocks, span.lower);
+  const BlendTarget upper = ResolveTarget(blocks, span.upper);
+  if (!lower.container || !upper.container) {
+    GePrint("Quellary MorphControllerTag: Unexpected error: previous or next target's container not found!");
+    return;
+  }
+  const Real lowerWeight = span.OnOnePosition() ? 1.0f : 1.0f - span.Weight();
+  const Real lowerEased = MorphControllerTag::ApplyEasing(lowerWeight, span.easingType, span.easingAmount);
+  const Real upperEased = MorphControllerTag::ApplyEasing(span.Weight(), span.easingType, span.easingAmount);
+  LinearCursor lowerCursor = StartLinear(lower.storage, lowerEased * lower.strength / 100.0f);
+  LinearCursor upperCursor = StartLinear(upper.storage, upperEased * upper.strength / 100.0f);
+  // The base tag restores only the points of its shape; adding to others
+  // would make them drift from one evaluation to the next.
+  AddBoth(lowerCursor, upperCursor, object, BaseCount(base));
+  object->SetDirty(4);
+}
+
+void BlendCurve(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, PointObject* object,
+                const MorphBaseStorage* base, Real tangentScale, LONG blendMode) {
+  const LONG last = blocks.Count() - 1;
+  const LONG around[kCurveTargets] = {span.lower > 0 ? span.lower - 1 : span.lower, span.lower, span.upper,
+                                      span.upper < last ? span.upper + 1 : span.upper};
+  CurveCursor cursors[kCurveTargets];
+  Bool containers = TRUE;
+  Bool storages = FALSE;
+  for (LONG k = 0; k < kCurveTargets; ++k) {
+    const BlendTarget target = ResolveTarget(blocks, around[k]);
+    containers = containers && target.container;
+    storages = storages || target.storage;
+    cursors[k].at = target.storage ? target.storage->GetFirstDelta() : nullptr;
+    cursors[k].strength = target.strength;
+  }
+  if (!containers) {
+    GePrint("Quellary MorphControllerTag: Unexpected error: some target's container not found!");
+    return;
+  }
+  if (!storages) {
+    GePrint("Quellary MorphControllerTag: Error: All targets are actually morph bases - cannot proceed!");
+    return;
+  }
+  // Without a rest shape there is nothing to place the differences on.
+  if (!base) return;
+  const Real weight = MorphControllerTag::ApplyEasing(span.Weight(), span.easingType, span.easingAmount);
+  WalkCurve(cursors, *base, object, CurveShape{weight, tangentScale, blendMode});
+}
