@@ -63,15 +63,15 @@ TEST_F(PluginHooksTest, WithoutMemoryEveryCommandFailsAndTheStartGoesOn) {
   EXPECT_EQ(host_.Start(*module_), 1);
   host::FailAllocationsFrom(0);
   const std::vector<std::string> lines = ConsoleText();
-  ASSERT_EQ(lines.size(), 21u);
+  ASSERT_EQ(lines.size(), 22u);
   int errors = 0;
-  for (size_t i = 1; i < 20; ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
+  for (size_t i = 1; i < 21; ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
   EXPECT_EQ(errors, 16);
   EXPECT_EQ(lines[1], "- RegisterCommentaryTag OK");
   EXPECT_EQ(lines[3], "- RegisterFoldBranchOM1Command ERROR");
   EXPECT_EQ(lines.back(), "Loading Brimwick Completed.");
   EXPECT_TRUE(host::Registry::Get().Commands().empty());
-  EXPECT_EQ(host::Registry::Get().Tags().size(), 3u);
+  EXPECT_EQ(host::Registry::Get().Tags().size(), 4u);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ const Row kRows[] = {
     {"RegisterBranchRenderVisibleCommand", false, 1007263, 0, 11083, nullptr, "branchrendervisible.tif"},
     {"RegisterBranchRenderInvisibleCommand", false, 1007264, 0, 11085, nullptr, "branchrenderinvisible.tif"},
     {"RegisterBranchRenderVisUndefCommand", false, 1007321, 0, 11087, nullptr, "branchrendervisundef.tif"},
+    {"RegisterNamedStructureTag", true, 1007271, 3, 11096, "Tnamedstructuretag", "namedstructuretag.tif"},
 };
 
 std::string FoldLine(int view) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr LONG kShownCommentLength = 200;
+constexpr LONG kShownTextLength = 200;
 
 }  // namespace
 
@@ -14,16 +14,17 @@ Bool InitEmptyText(GeListNode* node) {
   return TRUE;
 }
 
+String TextBubbleHelp(GeListNode* node, LONG nameString) {
+  String text = static_cast<BaseList2D*>(node)->GetDataInstance()->GetString(ID_COMMENT);
+  if (text.GetLength() > kShownTextLength) text = text.SubStr(0, kShownTextLength) + "...";
+  return GeLoadString(nameString) + "\n" + text;
+}
+
 NodeData* CommentaryTag::Alloc() { return NewObj<CommentaryTag>(); }
 
 Bool CommentaryTag::Init(GeListNode* node) { return InitEmptyText(node); }
 
-// The tag's name, a line break and the comment, a long one cut short.
-void CommentaryTag::GetBubbleHelp(GeListNode* node, String& text) {
-  String comment = static_cast<BaseList2D*>(node)->GetDataInstance()->GetString(ID_COMMENT);
-  if (comment.GetLength() > kShownCommentLength) comment = comment.SubStr(0, kShownCommentLength) + "...";
-  text = GeLoadString(IDS_COMMENTARYTAG) + "\n" + comment;
-}
+void CommentaryTag::GetBubbleHelp(GeListNode* node, String& text) { text = TextBubbleHelp(node, IDS_COMMENTARYTAG); }
 
 Bool RegisterCommentaryTag() {
   return RegisterNamedTag(ID_COMMENTARYTAG, IDS_COMMENTARYTAG, 3, CommentaryTag::Alloc, "Tcommentarytag",

@@ -15,5 +15,8 @@ Bool RegisterCommentaryTag();
 
 // The Init of every tag that keeps a text at container id 1000: it starts empty.
 Bool InitEmptyText(GeListNode* node);
+// The bubble help of such a tag: its name, a line break and the text, a long
+// one cut short.
+String TextBubbleHelp(GeListNode* node, LONG nameString);
 
 #endif

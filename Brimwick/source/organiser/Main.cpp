@@ -4,6 +4,7 @@
 #include "BranchVisibilityCommands.h"
 #include "CommentaryTag.h"
 #include "FoldBranchCommands.h"
+#include "NamedStructureTag.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const Registration kRegistrations[] = {
     {"RegisterBranchRenderVisibleCommand", RegisterBranchRenderVisibleCommand},
     {"RegisterBranchRenderInvisibleCommand", RegisterBranchRenderInvisibleCommand},
     {"RegisterBranchRenderVisUndefCommand", RegisterBranchRenderVisUndefCommand},
+    {"RegisterNamedStructureTag", RegisterNamedStructureTag},
 };
 
 }  // namespace

@@ -114,6 +114,17 @@ BaseTag* BaseObject::GetTag(LONG type, LONG nr) const {
   return nullptr;
 }
 
+BaseTag* BaseObject::MakeTag(LONG type, BaseTag* pred) {
+  BaseTag* tag = BaseTag::Alloc(type);
+  InsertTag(tag, pred);
+  return tag;
+}
+
+void BaseObject::KillTag(LONG type, LONG nr) {
+  BaseTag* tag = GetTag(type, nr);
+  BaseTag::Free(tag);
+}
+
 const std::vector<LONG>& BaseObject::GetMessageLog() const { return messageLog_; }
 
 PointObject::PointObject(LONG type) : BaseObject(type) {}

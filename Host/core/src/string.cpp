@@ -47,6 +47,27 @@ void String::SetUcBlock(const UWORD* buffer, LONG count) {
   units_.assign(reinterpret_cast<const char16_t*>(buffer), static_cast<size_t>(count));
 }
 
+namespace {
+
+UWORD FoldAsciiCase(UWORD chr) { return chr >= 'A' && chr <= 'Z' ? static_cast<UWORD>(chr + ('a' - 'A')) : chr; }
+
+}  // namespace
+
+LONG String::Compare(const String& other, LONG mode) const {
+  const size_t common = std::min(units_.size(), other.units_.size());
+  for (size_t i = 0; i < common; ++i) {
+    UWORD mine = units_[i];
+    UWORD theirs = other.units_[i];
+    if (mode == 1) {
+      mine = FoldAsciiCase(mine);
+      theirs = FoldAsciiCase(theirs);
+    }
+    if (mine != theirs) return mine < theirs ? -1 : 1;
+  }
+  if (units_.size() == other.units_.size()) return 0;
+  return units_.size() < other.units_.size() ? -1 : 1;
+}
+
 String& String::operator+=(const String& other) {
   units_ += other.units_;
   return *this;

@@ -16,6 +16,7 @@
 #include "c4d_general.h"
 #include "c4d_hyperfile.h"
 #include "c4d_ids.h"
+#include "c4d_listview.h"
 #include "c4d_memory.h"
 #include "c4d_messagedata.h"
 #include "c4d_nodedata.h"

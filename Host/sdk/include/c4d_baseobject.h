@@ -77,6 +77,11 @@ class C4D_API BaseObject : public BaseList2D {
   void InsertTag(BaseTag* tag, BaseTag* pred = nullptr);
   // The nr-th tag of that type, or null.
   BaseTag* GetTag(LONG type, LONG nr = 0) const;
+  // A new tag of that type inserted after pred, or first when pred is null;
+  // null when the tag cannot be made.
+  BaseTag* MakeTag(LONG type, BaseTag* pred = nullptr);
+  // Frees the nr-th tag of that type; nothing when there is none.
+  void KillTag(LONG type, LONG nr = 0);
   GeListHead* GetTagList() { return &tags_; }
 
   // Every message the object received, in order.

@@ -27,6 +27,12 @@ class C4D_API String {
   void GetUcBlock(UWORD* buffer, LONG size) const;
   void SetUcBlock(const UWORD* buffer, LONG count);
 
+  // -1, 0 or 1 as this text sorts before, equal to or after other, unit by
+  // unit, a shorter text before a longer one that begins with it. Mode 0
+  // compares the code units as they are; mode 1 ignores the case of the
+  // letters A-Z and a-z (nothing else is folded). Any other mode counts as 0.
+  LONG Compare(const String& other, LONG mode = 0) const;
+
   String& operator+=(const String& other);
   friend C4D_API String operator+(const String& a, const String& b);
   friend C4D_API bool operator==(const String& a, const String& b);

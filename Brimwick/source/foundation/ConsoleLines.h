@@ -1,0 +1,38 @@
+#ifndef BRIMWICK_CONSOLE_LINES_H
+#define BRIMWICK_CONSOLE_LINES_H
+
+#include "c4d.h"
+
+// Numbered strings of the messages about name expressions and name lists.
+enum : LONG {
+  IDS_PARSE_REDUCE_NO_MEMORY = 10001,
+  IDS_PARSE_ERROR_FIRST = 10002,  // + the parse error code, up to 11
+  IDS_NO_MEMORY = 10010,
+  IDS_PARSE_ERROR_OTHER = 10014,
+  IDS_NAMES_ERROR = 10015,  // the header line of most name-list errors
+  IDS_NAMES_BAD_CHARACTER = 10016,
+  IDS_NAMES_SPECIAL_CHARACTER = 10017,
+  IDS_NAMES_CONTROL_CHARACTER = 10018,
+  IDS_NAMES_DOLLAR = 10019,
+  IDS_NAMES_AT = 10020,
+  IDS_NAMES_OPEN_QUOTE = 10021,
+  IDS_NAMES_DOUBLE_NOT = 10022,
+  IDS_NAMES_OPERATOR = 10023,
+  IDS_NAMES_TOKEN = 10024,
+  IDS_EVALUATE_ERROR = 10025,
+  IDS_EVALUATE_DYADIC = 10026,
+  IDS_EVALUATE_MONADIC = 10027,
+  IDS_EVALUATE_NODE_TYPE = 10028,
+  IDS_NAMES_IN_TAG = 10029,
+  IDS_NAMES_OF_OBJECT = 10030,
+  IDS_NAMELIST_ERROR = 10031,  // the header line of the other name-list errors
+  IDS_NAMELIST_MERGE = 10032,
+  IDS_NAMELIST_WRITE = 10033,
+};
+
+// One console line: the numbered string, then detail.
+void PrintNumbered(LONG id, const String& detail = String());
+// The indent of a dump line.
+String Blanks(LONG count);
+
+#endif

@@ -1,0 +1,183 @@
+#include "MiniList.h"
+
+#include "ConsoleLines.h"
+
+CMiniListNode::~CMiniListNode() = default;
+
+CMiniListNode* CMiniListNode::Clone() const {
+  CMiniListNode* copy = NewObj<CMiniListNode>();
+  if (copy) CopyTo(copy);
+  return copy;
+}
+
+void CMiniListNode::CopyTo(CMiniListNode* dest) const {
+  dest->name = name;
+  dest->displayId = displayId;
+  dest->selected = FALSE;
+}
+
+String CMiniListNode::ToString() const {
+  return String("CMiniListNode: (Name: ") + name + ", DisplayID: " + LongToString(displayId) + ")";
+}
+
+void CMiniListNode::Dump(LONG indent) const {
+  GePrint(Blanks(indent) + "CMiniListNode: ");
+  GePrint(Blanks(indent + 2) + "Name: " + name);
+  GePrint(Blanks(indent + 2) + "DisplayID: " + LongToString(displayId));
+}
+
+CMiniList::~CMiniList() { Clear(); }
+
+CMiniList* CMiniList::Clone() const {
+  CMiniList* copy = NewObj<CMiniList>();
+  CopyTo(copy, FALSE);
+  return copy;
+}
+
+void CMiniList::CopyTo(CTinyList* target, Bool select) const {
+  if (!target) return;
+  target->Clear();
+  AppendCopiesTo(target, select);
+}
+
+void CMiniList::CopySelectedTo(CTinyList* target, Bool select) const {
+  if (!target) return;
+  target->Clear();
+  AppendSelectedCopiesTo(target, select);
+}
+
+void CMiniList::MoveSelectedTo(CTinyList* target, Bool select) {
+  if (!target) return;
+  target->Clear();
+  ExtractSelectedTo(target, select);
+}
+
+void CMiniList::AppendCopiesTo(CTinyList* target, Bool select) const {
+  if (!target) return;
+  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) {
+    CMiniListNode* copy = node->Clone();
+    if (!copy) continue;
+    copy->selected = select;
+    target->Append(copy);
+  }
+}
+
+void CMiniList::AppendSelectedCopiesTo(CTinyList* target, Bool select) const {
+  if (!target) return;
+  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) {
+    if (!node->selected) continue;
+    CMiniListNode* copy = node->Clone();
+    if (!copy) continue;
+    copy->selected = select;
+    target->Append(copy);
+  }
+}
+
+void CMiniList::ExtractSelectedTo(CTinyList* target, Bool select) {
+  if (!target) return;
+  for (CMiniListNode *node = GetFirst(), *next = nullptr; node; node = next) {
+    next = node->GetNext();
+    if (!node->selected) continue;
+    Remove(node);
+    node->selected = select;
+    target->Append(node);
+  }
+}
+
+void CMiniList::DeleteSelected() {
+  for (CMiniListNode *node = GetFirst(), *next = nullptr; node; node = next) {
+    next = node->GetNext();
+    if (node->selected) RemoveAndDelete(node);
+  }
+}
+
+void CMiniList::DeselectAll() {
+  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) node->selected = FALSE;
+}
+
+void CMiniList::MoveSelectedUp() {
+  if (IsEmpty() || GetFirst()->selected) return;
+  for (CMiniListNode *node = GetFirst(), *next = nullptr; node; node = next) {
+    next = node->GetNext();
+    if (node->selected) MoveUp(node);
+  }
+}
+
+void CMiniList::MoveSelectedDown() {
+  if (IsEmpty() || GetLast()->selected) return;
+  for (CMiniListNode *node = GetLast(), *prev = nullptr; node; node = prev) {
+    prev = node->GetPrev();
+    if (node->selected) MoveDown(node);
+  }
+}
+
+void CMiniList::MoveSelectedToTop() {
+  if (IsEmpty()) return;
+  CMiniListNode* const formerFirst = GetFirst();
+  for (CMiniListNode *node = GetLast(), *prev = nullptr; node; node = prev) {
+    prev = node == formerFirst ? nullptr : node->GetPrev();
+    if (node->selected) MoveToFront(node);
+  }
+}
+
+void CMiniList::MoveSelectedToBottom() {
+  if (IsEmpty()) return;
+  CMiniListNode* const formerLast = GetLast();
+  for (CMiniListNode *node = GetFirst(), *next = nullptr; node; node = next) {
+    next = node == formerLast ? nullptr : node->GetNext();
+    if (node->selected) MoveToEnd(node);
+  }
+}
+
+CMiniListNode* CMiniList::FindByName(const String& name) const {
+  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext())
+    if (node->name == name) return node;
+  return nullptr;
+}
+
+void CMiniList::ReadSelectionFromView(SimpleListView* view) {
+  if (!view) return;
+  BaseSelect* lines = BaseSelect::Alloc();
+  if (!lines) return;
+  view->GetSelection(lines);
+  DeselectAll();
+  LONG left = lines->GetCount();
+  LONG line = 0;
+  for (CMiniListNode* node = GetFirst(); node && left > 0; node = node->GetNext(), ++line) {
+    if (!lines->IsSelected(line)) continue;
+    node->selected = TRUE;
+    --left;
+  }
+  BaseSelect::Free(lines);
+}
+
+void CMiniList::WriteSelectionToView(SimpleListView* view) const {
+  if (!view) return;
+  BaseSelect* lines = BaseSelect::Alloc();
+  if (!lines) return;
+  LONG line = 0;
+  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext(), ++line)
+    if (node->selected) lines->Select(line);
+  view->SetSelection(lines);
+  BaseSelect::Free(lines);
+}
+
+String CMiniList::ToString() const {
+  String text = String("(") + LongToString(GetCount()) + " elements: ";
+  LONG position = 1;
+  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext(), ++position) {
+    if (position > 1) text += ", ";
+    text += String("[") + LongToString(position) + "] " + node->ToString();
+  }
+  return text + ")";
+}
+
+void CMiniList::Dump(LONG indent) const {
+  GePrint(Blanks(indent) + "(" + LongToString(GetCount()) + " elements");
+  LONG position = 1;
+  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext(), ++position) {
+    GePrint(Blanks(indent) + "Element " + LongToString(position) + ":");
+    node->Dump(indent + 2);
+  }
+  GePrint(Blanks(indent) + ")");
+}

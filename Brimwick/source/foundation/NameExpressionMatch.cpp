@@ -1,0 +1,190 @@
+#include "NameExpressionMatch.h"
+
+#include "../organiser/BrimwickIds.h"
+#include "BaseClasses/SceneHelpers.h"
+#include "ConsoleLines.h"
+#include "Tokenizer.h"
+
+namespace {
+
+ParseNodeNSId* Flagged(ParseNode* node) {
+  return node->nodeClass == PARSENODE_CLASS_NSID ? static_cast<ParseNodeNSId*>(node) : nullptr;
+}
+
+void SetFulfilled(ParseNode* node, Bool value) {
+  ParseNodeNSId* flagged = Flagged(node);
+  if (flagged) flagged->fulfilled = value;
+}
+
+void PrintNamesError(LONG id, const String& detail = String()) {
+  PrintNumbered(IDS_NAMES_ERROR);
+  PrintNumbered(id, detail);
+}
+
+void PrintTokenizerError(LONG type, const String& token) {
+  switch (type) {
+    case TOKEN_ERROR_CHARACTER:
+      return PrintNamesError(IDS_NAMES_BAD_CHARACTER, token);
+    case TOKEN_ERROR_SPECIAL:
+      return PrintNamesError(IDS_NAMES_SPECIAL_CHARACTER, token);
+    case TOKEN_ERROR_CONTROL:
+      return PrintNamesError(IDS_NAMES_CONTROL_CHARACTER);
+    case TOKEN_ERROR_DOLLAR:
+      return PrintNamesError(IDS_NAMES_DOLLAR);
+    case TOKEN_ERROR_AT:
+      return PrintNamesError(IDS_NAMES_AT);
+    default:
+      return PrintNamesError(IDS_NAMES_OPEN_QUOTE);
+  }
+}
+
+// One token of a name list; FALSE when it is an error. *value is the flag
+// for the next name: a "!" clears it until a name has taken it.
+Bool MarkToken(ParseNode* tree, const String& token, LONG type, Bool* value) {
+  switch (type) {
+    case TOKEN_NAME:
+    case TOKEN_QUOTED_NAME:
+      SetFulfilledByName(tree, token, *value);
+      *value = TRUE;
+      return TRUE;
+    case TOKEN_OPERATOR:
+      if (token != "!") {
+        PrintNamesError(IDS_NAMES_OPERATOR, token);
+        return FALSE;
+      }
+      if (!*value) {
+        PrintNamesError(IDS_NAMES_DOUBLE_NOT);
+        return FALSE;
+      }
+      *value = FALSE;
+      return TRUE;
+    case TOKEN_SEPARATOR:
+      return TRUE;
+    default:
+      PrintNamesError(IDS_NAMES_TOKEN, token);
+      return FALSE;
+  }
+}
+
+void PrintEvaluateError(LONG id, const String& detail) {
+  PrintNumbered(IDS_EVALUATE_ERROR);
+  PrintNumbered(id, detail);
+}
+
+Bool EvaluateNode(ParseNode* node, LONG* valid);
+
+// Every operand is evaluated, so every fault below is reported.
+Bool EvaluateAll(ParseNode* node, Bool isAnd, LONG* valid) {
+  Bool result = isAnd;
+  for (ParseNode* operand = node->child; operand; operand = operand->next) {
+    LONG operandValid = TRUE;
+    const Bool value = EvaluateNode(operand, &operandValid);
+    result = isAnd ? (value && result) : (value || result);
+    *valid = *valid && operandValid;
+  }
+  return result;
+}
+
+Bool EvaluateDyadic(ParseNode* node, LONG* valid) {
+  if (node->contents == "&") return EvaluateAll(node, TRUE, valid);
+  if (node->contents == "|") return EvaluateAll(node, FALSE, valid);
+  PrintEvaluateError(IDS_EVALUATE_DYADIC, node->contents);
+  *valid = FALSE;
+  return FALSE;
+}
+
+Bool EvaluateMonadic(ParseNode* node, LONG* valid) {
+  if (node->contents == "!") return !EvaluateNode(node->child, valid);
+  PrintEvaluateError(IDS_EVALUATE_MONADIC, node->contents);
+  *valid = FALSE;
+  return FALSE;
+}
+
+Bool EvaluateNode(ParseNode* node, LONG* valid) {
+  *valid = TRUE;
+  if (!node) {
+    *valid = FALSE;
+    return FALSE;
+  }
+  switch (node->type) {
+    case PARSENODE_NAME: {
+      const ParseNodeNSId* flagged = Flagged(node);
+      return flagged && flagged->fulfilled;
+    }
+    case PARSENODE_DYADIC:
+      return EvaluateDyadic(node, valid);
+    case PARSENODE_MONADIC:
+      return EvaluateMonadic(node, valid);
+    default:
+      PrintEvaluateError(IDS_EVALUATE_NODE_TYPE, LongToString(node->type) + ", " + node->contents);
+      *valid = FALSE;
+      return FALSE;
+  }
+}
+
+Bool MarkNamesOfTag(ParseNode* tree, BaseTag* tag) {
+  if (MarkNames(tree, tag->GetDataInstance()->GetString(NAMEDSTRUCTURETAG_NAMES))) return TRUE;
+  PrintNumbered(IDS_NAMES_IN_TAG, tag->GetName());
+  return FALSE;
+}
+
+}  // namespace
+
+void SetAllFulfilled(ParseNode* tree, Bool value) {
+  for (; tree; tree = tree->next) {
+    SetFulfilled(tree, value);
+    SetAllFulfilled(tree->child, value);
+  }
+}
+
+void SetFulfilledByName(ParseNode* tree, const String& name, Bool value) {
+  for (; tree; tree = tree->next) {
+    if (tree->type == PARSENODE_NAME && tree->contents == name) SetFulfilled(tree, value);
+    SetFulfilledByName(tree->child, name, value);
+  }
+}
+
+Bool MarkNames(ParseNode* tree, String names) {
+  Bool result = TRUE;
+  Bool value = TRUE;
+  LONG pos = 0;
+  for (;;) {
+    LONG type = TOKEN_NONE, status = TOKEN_END;
+    const String token = GetNextToken(names, &pos, &type, &status);
+    if (status == TOKEN_END) return result;
+    if (status == TOKEN_ERROR) {
+      PrintTokenizerError(type, token);
+      result = FALSE;
+    } else if (!MarkToken(tree, token, type, &value)) {
+      result = FALSE;
+    }
+  }
+}
+
+Bool MarkNamesFromTags(ParseNode* tree, Bool ownOnly, BaseObject* op, BaseObject* stopAt) {
+  if (!op) return TRUE;
+  Bool result = TRUE;
+  if (op != stopAt && !ownOnly) result = MarkNamesFromTags(tree, FALSE, op->GetUp(), stopAt);
+  for (BaseTag* tag = FindTag(op, ID_NAMEDSTRUCTURETAG); tag; tag = FindNextTag(tag, ID_NAMEDSTRUCTURETAG))
+    if (!MarkNamesOfTag(tree, tag)) result = FALSE;
+  return result;
+}
+
+Bool Evaluate(ParseNode* tree, LONG* valid) {
+  LONG treeValid = TRUE;
+  const Bool result = EvaluateNode(tree, &treeValid);
+  if (valid) *valid = treeValid;
+  return result;
+}
+
+Bool ObjectMatchesExpression(ParseNode* expr, LONG* ok, Bool ownOnly, BaseObject* op, BaseObject* stopAt) {
+  if (ok) *ok = TRUE;
+  SetAllFulfilled(expr, FALSE);
+  const Bool marked = MarkNamesFromTags(expr, ownOnly, op, stopAt);
+  LONG valid = TRUE;
+  const Bool result = Evaluate(expr, &valid);
+  if (marked && valid) return result;
+  PrintNumbered(IDS_NAMES_OF_OBJECT, GetObjectPath(op));
+  if (ok) *ok = FALSE;
+  return result;
+}

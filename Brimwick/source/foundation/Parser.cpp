@@ -1,0 +1,260 @@
+#include "Parser.h"
+
+#include "ConsoleLines.h"
+#include "SRNode.h"
+#include "Tokenizer.h"
+
+namespace {
+
+enum class Reduction { kMade, kNone, kNoMemory };
+
+SRNode* Top(const CMiniList* stack) { return static_cast<SRNode*>(stack->GetLast()); }
+
+Bool IsKind(const SRNode* entry, LONG kind) { return entry && entry->kind == kind; }
+
+ParseNode* TakeTree(SRNode* entry) {
+  ParseNode* tree = entry->tree;
+  entry->tree = nullptr;
+  return tree;
+}
+
+// The operator entry becomes the operand that stands for its new node.
+void BecomeOperand(SRNode* entry, ParseNode* node) {
+  entry->kind = SRNODE_OPERAND;
+  entry->name = String();
+  entry->precedence = 0;
+  entry->tree = node;
+}
+
+ParseNode* OperatorNode(const SRNode* op, LONG type, LONG nodeClass) {
+  ParseNode* node = CreateParseNode(nodeClass);
+  if (!node) {
+    PrintNumbered(IDS_PARSE_REDUCE_NO_MEMORY);
+    return nullptr;
+  }
+  node->type = type;
+  node->contents = op->name;
+  return node;
+}
+
+Reduction ReduceMonadic(CMiniList* stack, SRNode* op, SRNode* operand, LONG nodeClass) {
+  ParseNode* node = OperatorNode(op, PARSENODE_MONADIC, nodeClass);
+  if (!node) return Reduction::kNoMemory;
+  AddParseChild(TakeTree(operand), node);
+  BecomeOperand(op, node);
+  stack->RemoveAndDelete(operand);
+  return Reduction::kMade;
+}
+
+Reduction ReduceDyadic(CMiniList* stack, SRNode* left, SRNode* op, SRNode* right, LONG nodeClass) {
+  ParseNode* node = OperatorNode(op, PARSENODE_DYADIC, nodeClass);
+  if (!node) return Reduction::kNoMemory;
+  AddParseChild(TakeTree(left), node);
+  AddParseChild(TakeTree(right), node);
+  BecomeOperand(op, node);
+  stack->RemoveAndDelete(left);
+  stack->RemoveAndDelete(right);
+  return Reduction::kMade;
+}
+
+Reduction Reduce(CMiniList* stack, LONG nodeClass) {
+  SRNode* q = Top(stack);
+  SRNode* r = q ? q->GetPrev() : nullptr;
+  if (!r) return Reduction::kNone;
+  SRNode* s = r->GetPrev();
+  if (IsKind(q, SRNODE_OPERAND) && IsKind(r, SRNODE_MONADIC)) return ReduceMonadic(stack, r, q, nodeClass);
+  if (IsKind(q, SRNODE_OPERAND) && IsKind(r, SRNODE_DYADIC) && IsKind(s, SRNODE_OPERAND))
+    return ReduceDyadic(stack, s, r, q, nodeClass);
+  if (IsKind(q, SRNODE_CLOSE) && IsKind(r, SRNODE_OPERAND) && IsKind(s, SRNODE_OPEN)) {
+    stack->RemoveAndDelete(s);
+    stack->RemoveAndDelete(q);
+    return Reduction::kMade;
+  }
+  return Reduction::kNone;
+}
+
+LONG TokenizerErrorCode(LONG tokenizerError) {
+  return tokenizerError >= TOKEN_ERROR_CHARACTER && tokenizerError <= TOKEN_ERROR_QUOTE
+             ? PARSE_ERROR_CHARACTER + tokenizerError
+             : PARSE_ERROR_TOKENIZER;
+}
+
+// One parse: the stack, the position in the text and the first error.
+class CExpressionParser {
+ public:
+  CExpressionParser(const String& text, LONG nodeClass, CMiniList* stack)
+      : text_(text), nodeClass_(nodeClass), stack_(stack) {}
+
+  ParseNode* Run(LONG* error) {
+    for (;;) {
+      LONG type = TOKEN_NONE, status = TOKEN_END;
+      const String token = GetNextToken(text_, &pos_, &type, &status);
+      if (status == TOKEN_END) return Finish(error);
+      if (status == TOKEN_ERROR) error_ = TokenizerErrorCode(type);
+      if (status == TOKEN_OK) Shift(token, type);
+      if (error_ != PARSE_OK) break;
+    }
+    *error = error_;
+    return nullptr;
+  }
+
+ private:
+  ParseNode* Finish(LONG* error) {
+    if (ReduceWhile(0, FALSE)) {
+      SRNode* only = Top(stack_);
+      if (only && !only->GetPrev() && only->kind == SRNODE_OPERAND) {
+        *error = PARSE_OK;
+        return TakeTree(only);
+      }
+      error_ = PARSE_ERROR_UNREDUCED;
+    }
+    *error = error_;
+    return nullptr;
+  }
+
+  void Shift(const String& token, LONG type) {
+    SRNode* entry = NewObj<SRNode>();
+    if (!entry) {
+      error_ = PARSE_ERROR_MEMORY;
+      return;
+    }
+    switch (type) {
+      case TOKEN_NAME:
+      case TOKEN_QUOTED_NAME:
+        return ShiftName(entry, token);
+      case TOKEN_BRACKET:
+        return ShiftBracket(entry, token);
+      case TOKEN_OPERATOR:
+      case TOKEN_COMPARISON:
+        return ShiftOperator(entry, token);
+      default:
+        DeleteObj(entry);
+        error_ = PARSE_ERROR_MISPLACED;
+    }
+  }
+
+  void ShiftName(SRNode* entry, const String& token) {
+    entry->kind = SRNODE_OPERAND;
+    stack_->Append(entry);
+    entry->tree = CreateParseNode(nodeClass_);
+    if (!entry->tree) {
+      error_ = PARSE_ERROR_MEMORY;
+      return;
+    }
+    entry->tree->type = PARSENODE_NAME;
+    entry->tree->contents = token;
+  }
+
+  // Square and curly brackets have no meaning and are left out.
+  void ShiftBracket(SRNode* entry, const String& token) {
+    entry->name = token;
+    if (token == "(") {
+      entry->kind = SRNODE_OPEN;
+      stack_->Append(entry);
+    } else if (token == ")") {
+      entry->kind = SRNODE_CLOSE;
+      ShiftClose(entry);
+    } else {
+      DeleteObj(entry);
+    }
+  }
+
+  void ShiftClose(SRNode* entry) {
+    if (!ReduceWhile(0, FALSE)) {
+      DeleteObj(entry);
+      return;
+    }
+    stack_->Append(entry);
+    if (Reduce(stack_, nodeClass_) != Reduction::kMade) error_ = PARSE_ERROR_BRACKET;
+  }
+
+  void ShiftOperator(SRNode* entry, const String& token) {
+    entry->name = token;
+    if (++operators_ > MAX_PARSE_OPERATORS) {
+      DeleteObj(entry);
+      error_ = PARSE_ERROR_TOO_LONG;
+      return;
+    }
+    SRNode* top = Top(stack_);
+    if (!top || top->kind == SRNODE_OPEN || top->kind == SRNODE_DYADIC || top->kind == SRNODE_MONADIC) {
+      entry->kind = SRNODE_MONADIC;
+      entry->precedence = MonadicOperatorPrecedence(token);
+    } else {
+      entry->kind = SRNODE_DYADIC;
+      entry->precedence = DyadicOperatorPrecedence(token);
+      if (!ReduceWhile(entry->precedence, TRUE)) {
+        DeleteObj(entry);
+        return;
+      }
+    }
+    stack_->Append(entry);
+  }
+
+  // Reduces while a reduction fits and, when byPrecedence, the top operator
+  // binds at least as strongly as precedence. A reduction that finds no
+  // memory ends the parse: the tree would be built wrongly without it.
+  Bool ReduceWhile(LONG precedence, Bool byPrecedence) {
+    for (;;) {
+      if (byPrecedence && TopOperatorPrecedence(stack_) < precedence) return TRUE;
+      const Reduction reduction = Reduce(stack_, nodeClass_);
+      if (reduction == Reduction::kNone) return TRUE;
+      if (reduction == Reduction::kNoMemory) {
+        error_ = PARSE_ERROR_MEMORY;
+        return FALSE;
+      }
+    }
+  }
+
+  const String& text_;
+  const LONG nodeClass_;
+  CMiniList* const stack_;
+  LONG pos_ = 0;
+  LONG operators_ = 0;
+  LONG error_ = PARSE_OK;
+};
+
+}  // namespace
+
+ParseNode* ParseExpression(String text, LONG nodeClass, LONG* error) {
+  LONG code = PARSE_OK;
+  ParseNode* tree = nullptr;
+  CMiniList* stack = NewObj<CMiniList>();
+  if (stack) {
+    tree = CExpressionParser(text, nodeClass, stack).Run(&code);
+    DeleteObj(stack);
+  } else {
+    code = PARSE_ERROR_MEMORY;
+  }
+  if (error) *error = code;
+  return tree;
+}
+
+void PrintParseError(LONG code) {
+  const LONG id =
+      code >= PARSE_OK && code <= PARSE_ERROR_MISPLACED ? IDS_PARSE_ERROR_FIRST + code : IDS_PARSE_ERROR_OTHER;
+  MessageDialog(GeLoadString(id));
+}
+
+LONG DyadicOperatorPrecedence(const String& op) {
+  if (op == "*" || op == "/") return 8;
+  if (op == "+" || op == "-") return 6;
+  if (op == "<" || op == "<=" || op == ">" || op == ">=" || op == "==" || op == "<>") return 4;
+  if (op == "&") return 3;
+  if (op == "|") return 2;
+  return 0;
+}
+
+LONG MonadicOperatorPrecedence(const String& op) { return op == "!" || op == "+" || op == "-" ? 10 : 0; }
+
+LONG TopOperatorPrecedence(const CMiniList* stack) {
+  if (!stack) return 0;
+  for (const SRNode* entry = Top(stack); entry; entry = entry->GetPrev()) {
+    if (entry->kind == SRNODE_OPEN) return 0;
+    if (entry->kind == SRNODE_DYADIC || entry->kind == SRNODE_MONADIC) return entry->precedence;
+  }
+  return 0;
+}
+
+Bool ReduceParseStack(CMiniList* stack, LONG nodeClass) {
+  return stack && Reduce(stack, nodeClass) == Reduction::kMade;
+}

@@ -1,0 +1,43 @@
+#ifndef BRIMWICK_PARSER_H
+#define BRIMWICK_PARSER_H
+
+#include "MiniList.h"
+#include "ParseNode.h"
+
+// Codes of ParseExpression.
+enum : LONG {
+  PARSE_OK = 0,
+  PARSE_ERROR_CHARACTER = 1,  // 1 to 6: the tokenizer's errors 0 to 5
+  PARSE_ERROR_SPECIAL = 2,
+  PARSE_ERROR_CONTROL = 3,
+  PARSE_ERROR_DOLLAR = 4,
+  PARSE_ERROR_AT = 5,
+  PARSE_ERROR_QUOTE = 6,
+  PARSE_ERROR_TOKENIZER = 7,  // any other tokenizer error
+  PARSE_ERROR_MEMORY = 8,
+  PARSE_ERROR_UNREDUCED = 9,  // not a single operand, also an empty text
+  PARSE_ERROR_BRACKET = 10,   // a ")" that closes no "(" with one operand between
+  PARSE_ERROR_MISPLACED = 11,  // a number, "$" or "@" name, ":" or separator
+  PARSE_ERROR_TOO_LONG = 12,  // more operators than MAX_PARSE_OPERATORS
+};
+
+// Every tree walk recurses once per level, and a chain of operators nests
+// one level each; this bound keeps hostile texts off the stack's limit.
+constexpr LONG MAX_PARSE_OPERATORS = 1000;
+
+// The tree of text, of nodes of nodeClass, which the caller owns; null
+// whenever *error is not PARSE_OK.
+ParseNode* ParseExpression(String text, LONG nodeClass, LONG* error);
+// Shows the code's text in a message box.
+void PrintParseError(LONG code);
+
+LONG DyadicOperatorPrecedence(const String& op);
+LONG MonadicOperatorPrecedence(const String& op);
+// The precedence of the operator nearest to the top, 0 when a "(" or the
+// bottom comes first.
+LONG TopOperatorPrecedence(const CMiniList* stack);
+// Makes at most one reduction at the top of the stack; TRUE when it made
+// one. Without memory for the new node it prints so and changes nothing.
+Bool ReduceParseStack(CMiniList* stack, LONG nodeClass);
+
+#endif

@@ -1,0 +1,3 @@
+#include "SRNode.h"
+
+SRNode::~SRNode() { DeleteObj(tree); }

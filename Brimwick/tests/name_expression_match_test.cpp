@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/NameExpressionMatch.h"
+#include "foundation/Parser.h"
+#include "host/string_codec.h"
+#include "organiser/BrimwickIds.h"
+#include "scene_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class NameExpressionMatchTest : public BrimwickSceneTest {
+ protected:
+  void SetUp() override {
+    BrimwickSceneTest::SetUp();
+    headless::ClearCaptures();
+  }
+  void TearDown() override {
+    for (ParseNode* tree : trees_) DeleteObj(tree);
+  }
+
+  ParseNode* Expression(const std::string& utf8) {
+    LONG error = -1;
+    ParseNode* tree = ParseExpression(host::FromUtf8(utf8), PARSENODE_CLASS_NSID, &error);
+    EXPECT_EQ(error, PARSE_OK) << utf8;
+    trees_.push_back(tree);
+    return tree;
+  }
+
+  static BaseTag* Names(BaseObject* op, const std::string& utf8, const char* tagName = "names") {
+    BaseTag* tag = headless::AddTag(op, ID_NAMEDSTRUCTURETAG);
+    EXPECT_NE(tag, nullptr);
+    tag->SetName(tagName);
+    tag->GetDataInstance()->SetString(NAMEDSTRUCTURETAG_NAMES, host::FromUtf8(utf8));
+    return tag;
+  }
+
+  // Whether op matches; ok must come out as expected.
+  bool Matches(const std::string& expression, BaseObject* op, Bool ownOnly = FALSE, BaseObject* stopAt = nullptr,
+               bool expectOk = true) {
+    LONG ok = -1;
+    const Bool result = ObjectMatchesExpression(Expression(expression), &ok, ownOnly, op, stopAt);
+    EXPECT_EQ(ok, expectOk ? TRUE : FALSE) << expression;
+    return result;
+  }
+
+  static std::string Line(LONG id, const std::string& detail = "") {
+    return headless::Utf8(GeLoadString(id)) + detail;
+  }
+
+  std::vector<ParseNode*> trees_;
+};
+
+TEST_F(NameExpressionMatchTest, AnObjectWithoutNamesFulfilsNoName) {
+  BaseObject* op = Add("plain", Add("parent"));
+  EXPECT_FALSE(Matches("a", op));
+  EXPECT_TRUE(Matches("!a", op));
+  EXPECT_TRUE(headless::ConsoleText().empty());
+}
+
+TEST_F(NameExpressionMatchTest, AChildWithdrawsANameItsParentGives) {
+  BaseObject* parent = Add("parent");
+  Names(parent, "a b");
+  BaseObject* child = Add("child", parent);
+  Names(child, "!b");
+  EXPECT_TRUE(Matches("a", child));
+  EXPECT_FALSE(Matches("b", child));
+  EXPECT_FALSE(Matches("a", child, TRUE));
+  EXPECT_FALSE(Matches("b", child, TRUE));
+  EXPECT_TRUE(Matches("b", parent));
+}
+
+TEST_F(NameExpressionMatchTest, TheWalkUpwardsEndsAtStopAt) {
+  BaseObject* top = Add("top");
+  Names(top, "t");
+  BaseObject* middle = Add("middle", top);
+  Names(middle, "m");
+  BaseObject* low = Add("low", middle);
+  EXPECT_TRUE(Matches("m & !t", low, FALSE, middle));
+  EXPECT_TRUE(Matches("m & t", low, FALSE, nullptr));
+  EXPECT_TRUE(Matches("m & t", low, FALSE, Add("elsewhere")));
+}
+
+TEST_F(NameExpressionMatchTest, LaterListsAndLaterMentionsWin) {
+  BaseObject* op = Add("object");
+  Names(op, "a b !b");
+  Names(op, "!a");
+  EXPECT_FALSE(Matches("a", op));
+  EXPECT_FALSE(Matches("b", op));
+  EXPECT_TRUE(Matches("!a & !b", op));
+}
+
+TEST_F(NameExpressionMatchTest, SeparatorsAndQuotesReadAsBlanksAndNames) {
+  BaseObject* op = Add("object");
+  Names(op, "a, b;c \"d e\"\t!\"f\";");
+  EXPECT_TRUE(Matches("a & b & c & \"d e\" & !f", op));
+  EXPECT_FALSE(Matches("d", op));
+}
+
+TEST_F(NameExpressionMatchTest, ExcludedMiddleHoldsOnEveryWellFormedObject) {
+  BaseObject* parent = Add("parent");
+  Names(parent, "a");
+  BaseObject* child = Add("child", parent);
+  Names(child, "!a b");
+  for (BaseObject* op : {parent, child, Add("plain")}) {
+    EXPECT_TRUE(Matches("a | !a", op)) << headless::Utf8(op->GetName());
+    EXPECT_FALSE(Matches("a & !a", op)) << headless::Utf8(op->GetName());
+  }
+}
+
+TEST_F(NameExpressionMatchTest, AFaultyListIsReportedAndStillMarksWhatItCould) {
+  BaseObject* parent = Add("Root");
+  BaseObject* op = Add("Arm", parent);
+  Names(op, "!!a b", "faulty");
+  EXPECT_FALSE(Matches("a", op, FALSE, nullptr, false));
+  EXPECT_EQ(headless::ConsoleText(),
+            (Lines{Line(10015), Line(10022), Line(10029, "faulty"), Line(10030, "Root:Arm")}));
+  EXPECT_TRUE(Matches("b", op, FALSE, nullptr, false)) << "the value is still given";
+}
+
+TEST_F(NameExpressionMatchTest, EveryErrorOfAListHasItsLines) {
+  struct Case {
+    const char* names;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"a & b", {Line(10015), Line(10023, "&")}},
+      {"a 12", {Line(10015), Line(10024, "12")}},
+      {"a (b)", {Line(10015), Line(10024, "("), Line(10015), Line(10024, ")")}},
+      {"_a", {Line(10015), Line(10016, "_")}},
+      {"a ~", {Line(10015), Line(10017, "~")}},
+      {"a \x02", {Line(10015), Line(10018)}},
+      {"$ a", {Line(10015), Line(10019)}},
+      {"@", {Line(10015), Line(10020)}},
+      {"\"a", {Line(10015), Line(10021)}},
+  };
+  for (const Case& c : cases) {
+    headless::ClearCaptures();
+    ParseNode* tree = Expression("a");
+    EXPECT_FALSE(MarkNames(tree, host::FromUtf8(c.names))) << c.names;
+    EXPECT_EQ(headless::ConsoleText(), c.lines) << c.names;
+  }
+  headless::ClearCaptures();
+  EXPECT_TRUE(MarkNames(Expression("a"), "a !"));
+  EXPECT_TRUE(headless::ConsoleText().empty()) << "a \"!\" at the end has no effect";
+}
+
+TEST_F(NameExpressionMatchTest, OperatorsThatCannotBeEvaluatedAreReportedOnce) {
+  BaseObject* op = Add("object");
+  EXPECT_FALSE(Matches("a + b", op, FALSE, nullptr, false));
+  EXPECT_EQ(headless::ConsoleText(), (Lines{Line(10025), Line(10026, "+"), Line(10030, "object")}));
+
+  headless::ClearCaptures();
+  LONG valid = TRUE;
+  EXPECT_FALSE(Evaluate(Expression("(a < b) | (c * d) | -e"), &valid));
+  EXPECT_FALSE(valid);
+  EXPECT_EQ(headless::ConsoleText(), (Lines{Line(10025), Line(10026, "<"), Line(10025), Line(10026, "*"), Line(10025),
+                                            Line(10027, "-")}));
+}
+
+TEST_F(NameExpressionMatchTest, AnUnknownNodeTypeIsReported) {
+  ParseNode* tree = Expression("a");
+  tree->type = 7;
+  LONG valid = TRUE;
+  EXPECT_FALSE(Evaluate(tree, &valid));
+  EXPECT_FALSE(valid);
+  EXPECT_EQ(headless::ConsoleText(), (Lines{Line(10025), Line(10028, "7, a")}));
+}
+
+TEST_F(NameExpressionMatchTest, FlagsAreSetByNameOrAll) {
+  ParseNode* tree = Expression("a & (b | a)");
+  SetFulfilledByName(tree, "a", TRUE);
+  LONG valid = FALSE;
+  EXPECT_TRUE(Evaluate(tree, &valid));
+  EXPECT_TRUE(valid);
+  SetAllFulfilled(tree, FALSE);
+  EXPECT_FALSE(Evaluate(tree, &valid));
+  SetAllFulfilled(tree, TRUE);
+  EXPECT_TRUE(static_cast<ParseNodeNSId*>(tree)->fulfilled) << "operator nodes carry the flag too";
+}
+
+TEST_F(NameExpressionMatchTest, PlainNodesCarryNoFlags) {
+  LONG error = -1;
+  ParseNode* tree = ParseExpression("a | !b", PARSENODE_CLASS_PLAIN, &error);
+  trees_.push_back(tree);
+  ASSERT_NE(tree, nullptr);
+  BaseObject* op = Add("object");
+  Names(op, "a");
+  LONG ok = FALSE;
+  EXPECT_TRUE(ObjectMatchesExpression(tree, &ok, FALSE, op, nullptr)) << "a reads as not fulfilled, !b as TRUE";
+  EXPECT_TRUE(ok);
+}
+
+}  // namespace

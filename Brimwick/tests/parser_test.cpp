@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/NameExpressionMatch.h"
+#include "foundation/Parser.h"
+#include "foundation/SRNode.h"
+#include "host/memory_control.h"
+#include "host/string_codec.h"
+#include "scene_fixture.h"
+
+namespace {
+
+// The tree in prefix form: a name as it stands, an operator as (op operands).
+std::string Prefix(const ParseNode* node) {
+  if (!node) return "<null>";
+  if (node->type == PARSENODE_NAME) return headless::Utf8(node->contents);
+  std::string text = "(" + headless::Utf8(node->contents);
+  for (const ParseNode* operand = node->child; operand; operand = operand->next) text += " " + Prefix(operand);
+  return text + ")";
+}
+
+class ParserTest : public BrimwickSceneTest {
+ protected:
+  void SetUp() override {
+    BrimwickSceneTest::SetUp();
+    headless::ClearCaptures();
+  }
+  void TearDown() override { host::FailNthAllocation(0); }
+
+  // The tree's prefix form, or "error n".
+  static std::string Parse(const std::string& utf8, LONG nodeClass = PARSENODE_CLASS_NSID) {
+    LONG error = -1;
+    ParseNode* tree = ParseExpression(host::FromUtf8(utf8), nodeClass, &error);
+    const std::string result = error == PARSE_OK ? Prefix(tree) : "error " + std::to_string(error);
+    EXPECT_EQ(tree == nullptr, error != PARSE_OK) << utf8;
+    DeleteObj(tree);
+    return result;
+  }
+
+  static std::string Text(LONG id) { return headless::Utf8(GeLoadString(id)); }
+};
+
+TEST_F(ParserTest, OperatorsGroupByPrecedenceAndFromTheLeft) {
+  struct Case {
+    const char* text;
+    const char* tree;
+  };
+  const Case cases[] = {
+      {"a", "a"},
+      {"a | b & c", "(| a (& b c))"},
+      {"(a | b) & c", "(& (| a b) c)"},
+      {"a & b & c", "(& (& a b) c)"},
+      {"!a & b", "(& (! a) b)"},
+      {"a & !b", "(& a (! b))"},
+      {"!!a", "(! (! a))"},
+      {"a + b * c - d", "(- (+ a (* b c)) d)"},
+      {"a < b", "(< a b)"},
+      {"a <= b & c", "(& (<= a b) c)"},
+      {"-a * b", "(* (- a) b)"},
+      {"a & b \\ c | d", "(\\ (& a b) (| c d))"},
+      {"(a & b \\ c) | d", "(| (\\ (& a b) c) d)"},
+      {"[a]", "a"},
+      {"{a} & [b]", "(& a b)"},
+      {"((a))", "a"},
+      {"\"left arm\" & b", "(& left arm b)"},
+      {"\"say \\\"hi\\\"\"", "say \\\"hi\\\""},
+      {"a_", "a_"},
+      {"  a\t&\nb  ", "(& a b)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parse(c.text), c.tree) << c.text;
+}
+
+TEST_F(ParserTest, FaultyExpressionsGiveTheirCodeAndNoTree) {
+  struct Case {
+    const char* text;
+    LONG error;
+  };
+  const Case cases[] = {
+      {"", PARSE_ERROR_UNREDUCED},       {"   ", PARSE_ERROR_UNREDUCED},    {"!", PARSE_ERROR_UNREDUCED},
+      {"(", PARSE_ERROR_UNREDUCED},      {"a &", PARSE_ERROR_UNREDUCED},    {"(a", PARSE_ERROR_UNREDUCED},
+      {"a b", PARSE_ERROR_UNREDUCED},    {"a)", PARSE_ERROR_BRACKET},       {"()", PARSE_ERROR_BRACKET},
+      {"(a b)", PARSE_ERROR_BRACKET},    {"a 1", PARSE_ERROR_MISPLACED},    {"a, b", PARSE_ERROR_MISPLACED},
+      {"$x", PARSE_ERROR_MISPLACED},     {"a : b", PARSE_ERROR_MISPLACED},  {"_a", PARSE_ERROR_CHARACTER},
+      {"a ~ b", PARSE_ERROR_SPECIAL},    {"a \x01", PARSE_ERROR_CONTROL},   {"$ a", PARSE_ERROR_DOLLAR},
+      {"@", PARSE_ERROR_AT},             {"a & \"b", PARSE_ERROR_QUOTE},    {"\xCE\xB1", PARSE_ERROR_CHARACTER},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parse(c.text), "error " + std::to_string(c.error)) << c.text;
+}
+
+TEST_F(ParserTest, TheTreeIsOfTheClassAsked) {
+  LONG error = -1;
+  ParseNode* tree = ParseExpression("a & !b", PARSENODE_CLASS_NSID, &error);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(CountParseNodes(tree), 4);
+  EXPECT_EQ(tree->nodeClass, PARSENODE_CLASS_NSID);
+  EXPECT_EQ(headless::Utf8(tree->child->ToString()), "ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=false");
+  static_cast<ParseNodeNSId*>(tree->child)->fulfilled = TRUE;
+  tree->Dump(2);
+  EXPECT_EQ(headless::ConsoleText(),
+            (std::vector<std::string>{
+                "  ParseNodeNSId: Type=DyadicOp, Class=1, Contents=&, Fulfilled=false",
+                "     ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=true",
+                "     ParseNodeNSId: Type=MonadicOp, Class=1, Contents=!, Fulfilled=false",
+                "        ParseNodeNSId: Type=Name, Class=1, Contents=b, Fulfilled=false",
+            }));
+  DeleteObj(tree);
+
+  tree = ParseExpression("!a", PARSENODE_CLASS_PLAIN, &error);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(headless::Utf8(tree->ToString()), "ParseNode: Type=MonadicOp, Class=0, Contents=!");
+  DeleteObj(tree);
+  EXPECT_EQ(Parse("a", 7), "error 8") << "no node of an unknown class";
+}
+
+TEST_F(ParserTest, NodeHelpers) {
+  EXPECT_EQ(CountParseNodes(nullptr), 0);
+  EXPECT_EQ(headless::Utf8(ParseNodeTypeName(2)), "MonadicOp");
+  EXPECT_EQ(headless::Utf8(ParseNodeTypeName(3)), "<Unknown Parse Node Type>");
+  EXPECT_EQ(CreateParseNode(2), nullptr);
+  ParseNode* parent = CreateParseNode(PARSENODE_CLASS_PLAIN);
+  for (int i = 0; i < 3; ++i) AddParseChild(CreateParseNode(PARSENODE_CLASS_PLAIN), parent);
+  AppendParseSibling(CreateParseNode(PARSENODE_CLASS_NSID), parent);
+  EXPECT_EQ(CountParseNodes(parent), 5);
+  EXPECT_EQ(CountParseNodes(parent->child), 3);
+  DeleteObj(parent);
+}
+
+TEST_F(ParserTest, PrecedencesAndTheStackTop) {
+  for (const char* op : {"*", "/"}) EXPECT_EQ(DyadicOperatorPrecedence(op), 8);
+  for (const char* op : {"<", "<=", ">", ">=", "==", "<>"}) EXPECT_EQ(DyadicOperatorPrecedence(op), 4);
+  for (const char* op : {"!", "\\", "^", "%", "<=>", "="}) EXPECT_EQ(DyadicOperatorPrecedence(op), 0) << op;
+  for (const char* op : {"!", "+", "-"}) EXPECT_EQ(MonadicOperatorPrecedence(op), 10);
+  EXPECT_EQ(MonadicOperatorPrecedence("&"), 0);
+
+  CMiniList stack;
+  auto push = [&stack](LONG kind, LONG precedence) {
+    SRNode* entry = NewObj<SRNode>();
+    entry->kind = kind;
+    entry->precedence = precedence;
+    stack.Append(entry);
+  };
+  EXPECT_EQ(TopOperatorPrecedence(&stack), 0);
+  push(SRNODE_DYADIC, 3);
+  push(SRNODE_OPERAND, 0);
+  EXPECT_EQ(TopOperatorPrecedence(&stack), 3);
+  push(SRNODE_OPEN, 0);
+  push(SRNODE_OPERAND, 0);
+  EXPECT_EQ(TopOperatorPrecedence(&stack), 0);
+  EXPECT_FALSE(ReduceParseStack(&stack, PARSENODE_CLASS_NSID)) << "an operand after \"(\" fits no rule";
+  EXPECT_FALSE(ReduceParseStack(nullptr, PARSENODE_CLASS_NSID));
+}
+
+TEST_F(ParserTest, ParseErrorsAreShownInAMessageBox) {
+  for (LONG code : {0, 8, 11}) PrintParseError(code);
+  for (LONG code : {-1, 12, 99}) PrintParseError(code);
+  EXPECT_EQ(headless::MessageBoxText(), (std::vector<std::string>{Text(10002), Text(10010), Text(10013), Text(10014),
+                                                                  Text(10014), Text(10014)}));
+  EXPECT_FALSE(Text(10014).empty());
+}
+
+// Whatever allocation fails, the parse gives the right tree or says that
+// memory ran out; it never gives a tree that lacks an operator.
+TEST_F(ParserTest, WithoutMemoryTheParseEndsWithCode8AndFreesEverything) {
+  const std::string text = "!a & (b | !c)";
+  const std::string expected = Parse(text);
+  ASSERT_EQ(expected, "(& (! a) (| b (! c)))");
+  bool succeeded = false;
+  for (int64_t n = 1; !succeeded && n < 100; ++n) {
+    const int64_t live = host::LiveAllocations();
+    headless::ClearCaptures();
+    host::FailNthAllocation(n);
+    const std::string result = Parse(text);
+    host::FailNthAllocation(0);
+    succeeded = result == expected;
+    if (!succeeded) {
+      EXPECT_EQ(result, "error 8") << "allocation " << n;
+    }
+    EXPECT_EQ(host::LiveAllocations(), live) << "allocation " << n;
+  }
+  EXPECT_TRUE(succeeded);
+}
+
+TEST_F(ParserTest, AFailedReductionIsReportedOnTheConsole) {
+  // The stack, then "!", "a", the node of a, "&": the sixth allocation is the "!" node.
+  host::FailNthAllocation(6);
+  EXPECT_EQ(Parse("!a & b"), "error 8");
+  EXPECT_EQ(headless::ConsoleText(), (std::vector<std::string>{Text(10001)}));
+}
+
+TEST_F(ParserTest, TooManyOperatorsAreRefusedBeforeTheyNestTooDeeply) {
+  std::string chain = "a";
+  for (LONG i = 0; i < MAX_PARSE_OPERATORS; ++i) chain += "&a";
+  LONG error = -1;
+  ParseNode* tree = ParseExpression(chain.c_str(), PARSENODE_CLASS_NSID, &error);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(CountParseNodes(tree), 2 * MAX_PARSE_OPERATORS + 1);
+  SetAllFulfilled(tree, TRUE);
+  LONG valid = FALSE;
+  EXPECT_TRUE(Evaluate(tree, &valid));
+  EXPECT_TRUE(valid);
+  DeleteObj(tree);
+
+  EXPECT_EQ(Parse(chain + "&a"), "error " + std::to_string(PARSE_ERROR_TOO_LONG));
+  EXPECT_EQ(Parse(std::string(100000, '!') + "a"), "error " + std::to_string(PARSE_ERROR_TOO_LONG));
+}
+
+}  // namespace
