@@ -49,6 +49,19 @@ TEST_F(ObjectTagsTest, MakeTagGivesNullForAnUnknownTypeOrWithoutMemory) {
   EXPECT_TRUE(Tags().empty());
 }
 
+TEST_F(ObjectTagsTest, TheHostMakesItsOwnProtectionTag) {
+  BaseTag* protection = object_->MakeTag(Tprotection);
+  ASSERT_NE(protection, nullptr);
+  EXPECT_EQ(protection->GetType(), Tprotection);
+  EXPECT_TRUE(protection->IsInstanceOf(Tbase));
+  EXPECT_EQ(protection->GetNodeData(), nullptr);
+  EXPECT_TRUE(protection->Message(MSG_UPDATE));
+  std::string error;
+  BaseDocument* loaded = headless::SaveAndReload(object_->GetDocument(), &error);
+  ASSERT_NE(loaded, nullptr) << error;
+  EXPECT_EQ(loaded->GetFirstObject()->GetFirstTag()->GetType(), Tprotection);
+}
+
 TEST_F(ObjectTagsTest, KillTagFreesTheNthTagOfItsType) {
   BaseTag* first = object_->MakeTag(kPlainTag);
   BaseTag* second = object_->MakeTag(kPlainTag, first);

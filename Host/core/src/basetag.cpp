@@ -6,6 +6,8 @@
 #include "host/registry.h"
 
 BaseTag* BaseTag::Alloc(LONG type) {
+  // The host's own tags carry no plug-in instance.
+  if (type == Tprotection) return NewObj<BaseTag>(type, nullptr);
   const host::TagPlugin* plugin = host::Registry::Get().FindTag(type);
   if (!plugin) return nullptr;
   NodeData* instance = plugin->values.allocator();

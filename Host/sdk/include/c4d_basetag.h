@@ -9,9 +9,10 @@ class NodeData;
 
 class C4D_API BaseTag : public BaseList2D {
  public:
-  // A new tag of a registered plug-in tag type, made by the plug-in's
-  // allocation function and initialised; null when the type is unknown, the
-  // plug-in returns no instance, Init fails or the host has no memory.
+  // A new tag of the host's own type Tprotection, or of a registered plug-in
+  // tag type, made by the plug-in's allocation function and initialised; null
+  // when the type is unknown, the plug-in returns no instance, Init fails or
+  // the host has no memory.
   static BaseTag* Alloc(LONG type);
   static void Free(BaseTag*& tag);
 
