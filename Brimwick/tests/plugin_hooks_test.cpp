@@ -6,6 +6,8 @@
 #include "host/registry.h"
 #include "organiser/BrimwickIds.h"
 #include "organiser/FoldBranchCommands.h"
+#include "organiser/LayerList.h"
+#include "organiser/PoseList.h"
 
 namespace {
 
@@ -38,7 +40,45 @@ TEST_F(PluginHooksTest, TheEndHookFreesTheCharacterClassesAndNothingElse) {
   EXPECT_EQ(host_.End(*module_), 1);
   EXPECT_EQ(host::LiveAllocations(), live - 19);
   EXPECT_FALSE(IsLetterChar('a'));
-  EXPECT_EQ(host::Registry::Get().Commands().size(), 16u) << "the host still owns its command objects";
+  EXPECT_EQ(host::Registry::Get().Commands().size(), 17u) << "the host still owns its command objects";
+}
+
+TEST_F(PluginHooksTest, TheEndHookDeletesTheGlobalPoseListWithItsPoses) {
+  ASSERT_EQ(host_.Start(*module_), 1);
+  const int64_t live = host::LiveAllocations();
+  CPoseList* list = GetGlobalPoseList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(GetGlobalPoseList(), list) << "one list for the process";
+  CPoseNode* pose = NewObj<CPoseNode>();
+  pose->joints.Append(NewObj<CJointNode>());
+  list->poses.Append(pose);
+  list->clipboard.Append(NewObj<CPoseNode>());
+  EXPECT_EQ(host::LiveAllocations(), live + 4);
+  EXPECT_EQ(host_.End(*module_), 1);
+  EXPECT_EQ(host::LiveAllocations(), live - 19) << "the list, its poses and joints, and the character classes";
+}
+
+TEST_F(PluginHooksTest, WithoutMemoryThereIsNoGlobalPoseListUntilTheNextCall) {
+  host::FailNthAllocation(1);
+  EXPECT_EQ(GetGlobalPoseList(), nullptr);
+  EXPECT_NE(GetGlobalPoseList(), nullptr);
+  EXPECT_TRUE(ConsoleText().empty());
+  FreeGlobalPoseList();
+}
+
+TEST_F(PluginHooksTest, TheEndHookDeletesTheLayerListWithItsLayersAndClipboard) {
+  ASSERT_EQ(host_.Start(*module_), 1);
+  const int64_t live = host::LiveAllocations();
+  CLayerList* list = GetLayerList();
+  ASSERT_NE(list, nullptr);
+  list->layers.Append(NewObj<CLayerNode>());
+  list->clipboard.Append(NewObj<CLayerNode>());
+  EXPECT_EQ(host::LiveAllocations(), live + 3);
+  EXPECT_EQ(host_.End(*module_), 1);
+  EXPECT_EQ(host::LiveAllocations(), live - 19) << "the list, its layers, and the character classes";
+  ASSERT_NE(GetLayerList(), nullptr);
+  EXPECT_EQ(host::LiveAllocations(), live - 18) << "a later use makes a new list";
+  FreeLayerList();
 }
 
 TEST_F(PluginHooksTest, ACommandWhoseObjectCannotBeAllocatedIsNotRegistered) {
@@ -63,15 +103,15 @@ TEST_F(PluginHooksTest, WithoutMemoryEveryCommandFailsAndTheStartGoesOn) {
   EXPECT_EQ(host_.Start(*module_), 1);
   host::FailAllocationsFrom(0);
   const std::vector<std::string> lines = ConsoleText();
-  ASSERT_EQ(lines.size(), 22u);
+  ASSERT_EQ(lines.size(), 24u);
   int errors = 0;
-  for (size_t i = 1; i < 21; ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
-  EXPECT_EQ(errors, 16);
+  for (size_t i = 1; i < 23; ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
+  EXPECT_EQ(errors, 17);
   EXPECT_EQ(lines[1], "- RegisterCommentaryTag OK");
   EXPECT_EQ(lines[3], "- RegisterFoldBranchOM1Command ERROR");
   EXPECT_EQ(lines.back(), "Loading Brimwick Completed.");
   EXPECT_TRUE(host::Registry::Get().Commands().empty());
-  EXPECT_EQ(host::Registry::Get().Tags().size(), 4u);
+  EXPECT_EQ(host::Registry::Get().Tags().size(), 5u);
 }
 
 }  // namespace

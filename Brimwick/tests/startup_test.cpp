@@ -44,6 +44,8 @@ const Row kRows[] = {
     {"RegisterBranchRenderInvisibleCommand", false, 1007264, 0, 11085, nullptr, "branchrenderinvisible.tif"},
     {"RegisterBranchRenderVisUndefCommand", false, 1007321, 0, 11087, nullptr, "branchrendervisundef.tif"},
     {"RegisterNamedStructureTag", true, 1007271, 3, 11096, "Tnamedstructuretag", "namedstructuretag.tif"},
+    {"RegisterPoseJointTag", true, 1007327, 1, 11185, "Tposejointtag", "posejointtag.tif"},
+    {"RegisterEnterUnicodeNameDialog", false, 1016468, 0, 11219, nullptr, "enterunicodenamedialog.tif"},
 };
 
 std::string FoldLine(int view) {

@@ -27,12 +27,23 @@ enum : LONG {
   ID_BRANCHRENDERINVISIBLECOMMAND = 1007264,
   ID_BRANCHRENDERVISUNDEFCOMMAND = 1007321,
   ID_NAMEDSTRUCTURETAG = 1007271,
+  ID_ENTERUNICODENAMEDIALOG = 1016468,  // also the id of its dialog
+  ID_POSEJOINTTAG = 1007327,
+  ID_LAYERSTORAGETAG = 1007268,
 };
 
 // Tag parameters.
 enum : LONG {
   ID_COMMENT = 1000,  // the CommentaryTag's text
   NAMEDSTRUCTURETAG_NAMES = 1000,  // the NamedStructureTag's name list
+  POSEJOINTTAG_NAME = 1000,  // the joint name by which a pose finds the object
+  POSEJOINTTAG_FIRST_SWITCH = 1001,  // + the channel: whether it takes part
+  POSESTORAGETAG_ENTRY_COUNT = 1001,  // the entry strings that follow
+  POSESTORAGETAG_POSE_COUNT = 1002,
+  POSESTORAGETAG_FIRST_ENTRY = 1100,  // the entry strings, without gaps
+  LAYERSTORAGETAG_DESCRIPTION = 900,  // the LayerStorageTag's free text
+  LAYERSTORAGETAG_COUNT = 1000,  // its number of layer entries
+  LAYERSTORAGETAG_FIRST_ENTRY = 1100,  // entry i at 1100 + i
 };
 
 // Numbered strings of the resource: names, and the help texts of commands.
@@ -73,6 +84,12 @@ enum : LONG {
   IDS_BRANCHRENDERVISUNDEFCOMMAND = 11087,
   IDS_BRANCHRENDERVISUNDEFCOMMAND_HELP = 11088,
   IDS_NAMEDSTRUCTURETAG = 11096,
+  IDS_ENTERUNICODENAMEDIALOG = 11219,
+  IDS_ENTERUNICODENAMEDIALOG_HELP = 11220,
+  IDS_POSEJOINTTAG = 11185,
+  IDS_ROTATION = 11010,
+  IDS_POSITION = 11011,
+  IDS_SCALE = 11012,
 };
 
 #endif

@@ -3,8 +3,12 @@
 #include "BlockVisibilityTag.h"
 #include "BranchVisibilityCommands.h"
 #include "CommentaryTag.h"
+#include "EnterUnicodeNameDialog.h"
 #include "FoldBranchCommands.h"
+#include "LayerList.h"
 #include "NamedStructureTag.h"
+#include "PoseJointTag.h"
+#include "PoseList.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ const Registration kRegistrations[] = {
     {"RegisterBranchRenderInvisibleCommand", RegisterBranchRenderInvisibleCommand},
     {"RegisterBranchRenderVisUndefCommand", RegisterBranchRenderVisUndefCommand},
     {"RegisterNamedStructureTag", RegisterNamedStructureTag},
+    {"RegisterPoseJointTag", RegisterPoseJointTag},
+    {"RegisterEnterUnicodeNameDialog", RegisterEnterUnicodeNameDialog},
 };
 
 }  // namespace
@@ -52,7 +58,13 @@ Bool PluginStart() {
   return TRUE;
 }
 
-void PluginEnd() { FreeCharacterClasses(); }
+// Dialogs go before the lists they show; the character classes last.
+void PluginEnd() {
+  FreeGlobalPoseList();
+  FreeLayerList();
+  FreeEnterUnicodeNameDialog();
+  FreeCharacterClasses();
+}
 
 Bool PluginMessage(LONG id, void*) {
   switch (id) {

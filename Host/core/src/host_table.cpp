@@ -1,5 +1,6 @@
 #include "host/host_table.h"
 
+#include "host/dialogs.h"
 #include "host/registry.h"
 #include "host/resources.h"
 
@@ -12,6 +13,9 @@ Bool RegisterDataType(const DataTypeRegistration* registration) {
   return Registry::Get().RegisterDataType(*registration);
 }
 Bool RegisterCommand(const CommandRegistration* registration) { return Registry::Get().RegisterCommand(*registration); }
+Bool LoadDialog(const HostResource* resource, GeDialog* dialog, LONG id) {
+  return LoadDialogGadgets(dialog, resource, id);
+}
 
 }  // namespace
 
@@ -25,6 +29,7 @@ C4D_HostTable MakeHostTable(LONG release) {
   table.RegisterTag = RegisterTag;
   table.RegisterDataType = RegisterDataType;
   table.RegisterCommand = RegisterCommand;
+  table.LoadDialogResource = LoadDialog;
   return table;
 }
 

@@ -1,7 +1,9 @@
 #include "c4d_listview.h"
 
+#include "dialog_window.h"
+
 SimpleListView::SimpleListView() = default;
-SimpleListView::~SimpleListView() = default;
+SimpleListView::~SimpleListView() { host::ForgetListView(this); }
 
 LONG SimpleListView::LineOf(LONG id) const {
   for (size_t line = 0; line < items_.size(); ++line)
@@ -59,3 +61,30 @@ Bool SimpleListView::SetSelection(const BaseSelect* selection) {
   }
   return TRUE;
 }
+
+Bool SimpleListView::AttachListView(GeDialog* dialog, LONG id) { return host::AttachListView(this, dialog, id); }
+
+Bool SimpleListView::SetProperty(LONG id, LONG value) {
+  properties_[id] = value;
+  return TRUE;
+}
+
+LONG SimpleListView::GetProperty(LONG id) const {
+  const auto found = properties_.find(id);
+  return found == properties_.end() ? 0 : found->second;
+}
+
+Bool SimpleListView::SetLayout(LONG columns, const BaseContainer& layout) {
+  if (columns <= 0 || layout.GetEntryCount() != columns) return FALSE;
+  for (LONG i = 0; i < columns; ++i) {
+    const LONG kind = layout.GetLong(layout.GetIndexId(i), 0);
+    if (kind != LISTVIEW_COLUMN_TEXT && kind != LISTVIEW_COLUMN_BUTTON) return FALSE;
+  }
+  layout_ = layout;
+  return TRUE;
+}
+
+const BaseContainer& SimpleListView::GetLayout() const { return layout_; }
+
+void SimpleListView::DataChanged() { host::NoteListViewDataChange(this); }
+void SimpleListView::Redraw() { host::NoteListViewRedraw(this); }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
 
 String::String() = default;
 
@@ -66,6 +69,37 @@ LONG String::Compare(const String& other, LONG mode) const {
   }
   if (units_.size() == other.units_.size()) return 0;
   return units_.size() < other.units_.size() ? -1 : 1;
+}
+
+namespace {
+
+// The text as ASCII without the blanks around it; false for any other unit.
+bool NumberText(const std::u16string& units, std::string* text) {
+  const size_t first = units.find_first_not_of(u' ');
+  if (first == std::u16string::npos) return false;
+  const size_t last = units.find_last_not_of(u' ');
+  for (size_t i = first; i <= last; ++i) {
+    if (units[i] > 127) return false;
+    text->push_back(static_cast<char>(units[i]));
+  }
+  return true;
+}
+
+bool ParseReal(const std::string& text, Real* value) {
+  const size_t start = text.size() > 1 && text[0] == '+' && text[1] != '-' ? 1 : 0;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result result = std::from_chars(text.data() + start, end, *value);
+  return result.ec == std::errc() && result.ptr == end && std::isfinite(*value);
+}
+
+}  // namespace
+
+Real String::ToReal(LONG* error, LONG, LONG, LONG base) const {
+  std::string text;
+  Real value = 0.0f;
+  const bool ok = base == 10 && NumberText(units_, &text) && ParseReal(text, &value);
+  if (error) *error = ok ? FALSE : TRUE;
+  return ok ? value : 0.0f;
 }
 
 String& String::operator+=(const String& other) {

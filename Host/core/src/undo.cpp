@@ -34,6 +34,7 @@ void Snapshot(host::UndoEntry& entry, LONG type, BaseList2D* element) {
 }
 
 std::vector<LONG> g_events;
+LLONG g_refreshRequests = 0;
 
 }  // namespace
 
@@ -59,7 +60,10 @@ Bool BaseDocument::EndUndo() {
   return TRUE;
 }
 
-void EventAdd(LONG flags) { g_events.push_back(flags); }
+void EventAdd(LONG flags) {
+  g_events.push_back(flags);
+  ++g_refreshRequests;
+}
 
 namespace host {
 
@@ -70,5 +74,6 @@ bool UndoStepOpen(const BaseDocument* doc) { return doc->GetUndoLog()->depth > 0
 void ClearUndoSteps(BaseDocument* doc) { doc->GetUndoLog()->steps.clear(); }
 const std::vector<LONG>& EventLog() { return g_events; }
 void ClearEventLog() { g_events.clear(); }
+LLONG RefreshRequests() { return g_refreshRequests; }
 
 }  // namespace host

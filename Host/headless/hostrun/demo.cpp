@@ -81,7 +81,7 @@ bool RunDemo(headless::HeadlessHost& host) {
   if (host.Find("Quellary")) ok = MorphDemo() && ok;
   if (host.Find("Quellary")) ok = MorphControllerDemo() && ok;
   if (host.Find("Torsandi")) ok = KinematicsDemo() && ok;
-  if (host.Find("Brimwick")) ok = OrganiserDemo() && ok;
+  if (host.Find("Brimwick")) ok = OrganiserDemo() && UnicodeNameDemo() && ok;
   return ok;
 }
 

@@ -5,6 +5,7 @@
 
 #include "headless/test_facade.h"
 #include "host/commands.h"
+#include "host/dialogs.h"
 #include "host/undo.h"
 
 namespace hostrun {
@@ -18,6 +19,14 @@ constexpr LONG kUnfoldBranchOM1 = 1007261;
 constexpr LONG kBranchEditorVisible = 1007265;
 constexpr LONG kBranchEditorInvisible = 1007266;
 constexpr LONG kBranchRenderToEditor = 1007328;
+constexpr LONG kEnterUnicodeName = 1016468;  // the command and its dialog
+
+// Gadgets of the Unicode-name dialog.
+constexpr LONG kDecode = 11223;
+constexpr LONG kInput = 11225;
+constexpr LONG kOutput = 11227;
+constexpr LONG kUpper = 11228;
+constexpr LONG kTitle = 11230;
 
 const char* ModeName(LONG mode) {
   switch (mode) {
@@ -67,7 +76,32 @@ bool Run(BaseDocument* doc, LONG command, BaseObject* active, const char* what) 
   return ok;
 }
 
+bool Press(GeDialog* dialog, LONG gadget, const char* what) {
+  std::printf("-- press %s:\n", what);
+  const bool ok = host::ClickGadget(dialog, gadget).has_value();
+  std::printf("   name: %s\n", headless::Utf8(host::GadgetText(dialog, kOutput)).c_str());
+  return ok;
+}
+
 }  // namespace
+
+bool UnicodeNameDemo() {
+  std::printf("== demo: a Unicode name typed with escapes, its case changed and its pattern printed\n");
+  host::ExecuteCommand(kEnterUnicodeName, nullptr);
+  GeDialog* dialog = host::FindDialog(kEnterUnicodeName);
+  if (!dialog || !dialog->IsOpen()) {
+    std::printf("   the Unicode-name dialog did not open\n");
+    return false;
+  }
+  const char* input = "caf\\u00e9 ?t\\d00234te*";
+  std::printf("-- type %s:\n", input);
+  bool ok = host::TypeText(dialog, kInput, String(input)).has_value();
+  std::printf("   name: %s\n", headless::Utf8(host::GadgetText(dialog, kOutput)).c_str());
+  ok = Press(dialog, kDecode, "Decode and Compile (the pattern's tree goes to the console)") && ok;
+  ok = Press(dialog, kUpper, "Upper Case") && ok;
+  ok = Press(dialog, kTitle, "Title Case") && ok;
+  return host::CloseDialog(dialog) && ok;
+}
 
 bool OrganiserDemo() {
   std::printf("== demo: a scene tree folded, unfolded, hidden and shown branch by branch\n");

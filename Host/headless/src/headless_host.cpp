@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "host/dialogs.h"
 #include "host/documents.h"
 #include "host/registry.h"
 
@@ -72,6 +73,7 @@ bool HeadlessHost::StartUp() {
 
 void HeadlessHost::Shutdown() {
   host::KillAllDocuments();
+  host::ClearModalAnswers();
   for (auto& module : modules_) End(*module);
   host::Registry::Get().Clear();
   modules_.clear();

@@ -13,6 +13,7 @@
 #include "c4d_customdatatype.h"
 #include "c4d_description.h"
 #include "c4d_gedata.h"
+#include "c4d_gedialog.h"
 #include "c4d_general.h"
 #include "c4d_hyperfile.h"
 #include "c4d_ids.h"

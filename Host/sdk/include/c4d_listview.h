@@ -1,14 +1,42 @@
 #ifndef C4D_LISTVIEW_H
 #define C4D_LISTVIEW_H
 
+#include <map>
 #include <vector>
 
 #include "c4d_basecontainer.h"
 #include "c4d_baseselect.h"
+#include "c4d_gedialog.h"
+
+// Entries of the BFM_ACTION message of a list gadget.
+enum : LONG {
+  LISTVIEW_EVENT = FourCharCode('m', 'e', 'v', 'a'),  // what happened, LISTVIEW_EVENT_*
+  LISTVIEW_EVENT_LINE = 1,    // the line it happened on
+  LISTVIEW_EVENT_COLUMN = 2,  // the column id of a LISTVIEW_EVENT_BUTTON
+};
+
+enum : LONG {
+  LISTVIEW_EVENT_SELECTION = 101,    // the user changed the selection
+  LISTVIEW_EVENT_BUTTON = 103,       // a click on a button cell
+  LISTVIEW_EVENT_DOUBLECLICK = 104,  // a double click on a line
+};
+
+// Column kinds of SetLayout.
+enum : LONG {
+  LISTVIEW_COLUMN_TEXT = FourCharCode(0, 't', 'x', 't'),
+  LISTVIEW_COLUMN_BUTTON = FourCharCode(0, 'b', 't', 'n'),
+};
+
+// Properties.
+enum : LONG {
+  LISTVIEW_PROPERTY_MULTIPLE = 1,  // 1: the user may select several lines
+};
 
 // A list gadget of lines, each an item with an id and its column data.
 // Lines are counted from 0 in the order in which their items were first set;
-// the selection is a set of line numbers.
+// the selection is a set of line numbers. Attached to a list gadget of a
+// dialog's layout it shows there and reports the user's actions to the
+// dialog's Command under the gadget's id.
 class C4D_API SimpleListView {
  public:
   SimpleListView();
@@ -29,6 +57,19 @@ class C4D_API SimpleListView {
   // Selects exactly the given lines that exist; FALSE for a null selection.
   Bool SetSelection(const BaseSelect* selection);
 
+  // Shows the view in the dialog's list gadget id until the window closes;
+  // FALSE when the dialog's layout has no list gadget id.
+  Bool AttachListView(GeDialog* dialog, LONG id);
+  Bool SetProperty(LONG id, LONG value);
+  LONG GetProperty(LONG id) const;  // 0 when never set
+  // columns columns: layout holds, in their order, each column's id with its
+  // LISTVIEW_COLUMN_* kind. FALSE, keeping the old layout, when it does not.
+  Bool SetLayout(LONG columns, const BaseContainer& layout);
+  const BaseContainer& GetLayout() const;
+  // Tell the host that the lines changed, and to draw the gadget again.
+  void DataChanged();
+  void Redraw();
+
  private:
   struct Item {
     LONG id;
@@ -39,6 +80,8 @@ class C4D_API SimpleListView {
 
   std::vector<Item> items_;
   BaseSelect selection_;
+  std::map<LONG, LONG> properties_;
+  BaseContainer layout_;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "c4d_commanddata.h"
 #include "c4d_customdatatype.h"
+#include "c4d_gedialog.h"
 #include "c4d_nodedata.h"
 
 // What passes between the host and a plug-in library's c4d_main.
@@ -67,6 +68,8 @@ struct C4D_HostTable {
   Bool (*RegisterTag)(const TagRegistration* registration);
   Bool (*RegisterDataType)(const DataTypeRegistration* registration);
   Bool (*RegisterCommand)(const CommandRegistration* registration);
+  // Adds the gadgets of the resource's dialog resource id to the dialog's layout.
+  Bool (*LoadDialogResource)(const HostResource* resource, GeDialog* dialog, LONG id);
 };
 
 extern "C" C4D_API LONG c4d_main(LONG action, void* p1, void* p2, void* p3);

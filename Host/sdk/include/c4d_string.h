@@ -33,6 +33,14 @@ class C4D_API String {
   // letters A-Z and a-z (nothing else is folded). Any other mode counts as 0.
   LONG Compare(const String& other, LONG mode = 0) const;
 
+  // The number the text holds, in the forms RealToString writes: a sign,
+  // digits with an optional point and fraction, an optional exponent, with
+  // blanks around it. Any other text, a value beyond Real's range or a base
+  // other than 10 gives 0 and *error TRUE (when error is given; FALSE on
+  // success). Units are not modelled: unit and angleType leave the number as
+  // it stands.
+  Real ToReal(LONG* error = nullptr, LONG unit = 0, LONG angleType = 0, LONG base = 10) const;
+
   String& operator+=(const String& other);
   friend C4D_API String operator+(const String& a, const String& b);
   friend C4D_API bool operator==(const String& a, const String& b);

@@ -38,6 +38,8 @@ void ClearUndoSteps(BaseDocument* doc);
 // What EventAdd was called with, in order.
 const std::vector<LONG>& EventLog();
 void ClearEventLog();
+// How often EventAdd was called since the process started; never cleared.
+LLONG RefreshRequests();
 
 }  // namespace host
 

@@ -1,0 +1,157 @@
+#include "VandrelNSAppliers.h"
+
+#include "../foundation/NameExpressionMatch.h"
+#include "../foundation/UnicodeStrings.h"
+#include "BrimwickIds.h"
+#include "LayerList.h"
+#include "NameList.h"
+
+namespace {
+
+// Every object is acted on and descended into.
+Bool IsObject(BaseObject* op) { return op != nullptr; }
+
+// FALSE when op's names or the expression could not be evaluated.
+Bool Match(ParseNode* expression, Bool ownOnly, BaseObject* op, Bool* matches) {
+  LONG ok = TRUE;
+  *matches = ObjectMatchesExpression(expression, &ok, ownOnly, op, nullptr);
+  return ok;
+}
+
+LONG Toggled(LONG mode) {
+  if (mode == MODE_ON) return MODE_OFF;
+  if (mode == MODE_OFF) return MODE_ON;
+  return mode;
+}
+
+// A simple layer for name unless one with its expression exists; FALSE
+// without memory.
+Bool AddLayerFor(CLayerList* layers, const String& name) {
+  const String quoted = AddQuotes(name);
+  if (FindLayerByExpression(layers, quoted, TRUE)) return TRUE;
+  CLayerNode* layer = NewObj<CLayerNode>();
+  if (!layer) return FALSE;
+  layer->simple = TRUE;
+  layer->expression = quoted;
+  layer->name = name;
+  layers->layers.Append(layer);
+  return TRUE;
+}
+
+Bool AddLayersFor(CLayerList* layers, const CNameList* names) {
+  for (CNameListNode* name = names->GetFirst(); name; name = name->GetNext())
+    if (!AddLayerFor(layers, name->name)) return FALSE;
+  return TRUE;
+}
+
+}  // namespace
+
+CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument* doc) : doc(doc) {}
+
+// Withdrawn names count as well: a layer stands for the name itself.
+Bool CVandrelNSGenLayerApplier::Apply(BaseObject* op) {
+  if (!op) return TRUE;
+  CLayerList* layers = GetLayerList();
+  if (!layers) return FALSE;
+  CNameList* names = NewObj<CNameList>();
+  if (!names) return FALSE;
+  const Bool result = names->ReadFromObject(op, TRUE) && AddLayersFor(layers, names);
+  DeleteObj(names);
+  return result;
+}
+
+Bool CVandrelNSGenLayerApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
+Bool CVandrelNSGenLayerApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
+
+CVandrelNSProtectionApplier::CVandrelNSProtectionApplier(BaseDocument* doc, ParseNode* expression, Bool protect)
+    : doc(doc), expression(expression), protect(protect) {}
+
+Bool CVandrelNSProtectionApplier::Apply(BaseObject* op) {
+  if (!op) return TRUE;
+  Bool matches = FALSE;
+  if (!Match(expression, FALSE, op, &matches)) return FALSE;
+  if (!matches) return TRUE;
+  if (protect) return FindTag(op, Tprotection) || op->MakeTag(Tprotection);
+  while (FindTag(op, Tprotection)) op->KillTag(Tprotection, 0);
+  return TRUE;
+}
+
+Bool CVandrelNSProtectionApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
+Bool CVandrelNSProtectionApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
+
+CVandrelNSSelectionApplier::CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, LONG mode,
+                                                       Bool ownOnly, Bool select, Bool respectBlockFolding)
+    : doc(doc),
+      expression(expression),
+      mode(mode),
+      ownOnly(ownOnly),
+      select(select),
+      respectBlockFolding(respectBlockFolding) {}
+
+Bool CVandrelNSSelectionApplier::Apply(BaseObject* op) {
+  if (!op) return TRUE;
+  Bool matches = FALSE;
+  if (!Match(expression, ownOnly, op, &matches)) return FALSE;
+  if (!matches) return TRUE;
+  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_SELECT_ONLY)
+    doc->SetActiveObject(op, select ? SELECTION_ADD : SELECTION_SUB);
+  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, respectBlockFolding);
+  return TRUE;
+}
+
+Bool CVandrelNSSelectionApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
+Bool CVandrelNSSelectionApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
+
+CVandrelNSVisibilityApplier::CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, LONG mode,
+                                                         Bool render, Bool editor, Bool ownOnly,
+                                                         Bool respectBlockVisibility, Bool affectOthers)
+    : doc(doc),
+      expression(expression),
+      mode(mode),
+      render(render),
+      editor(editor),
+      ownOnly(ownOnly),
+      respectBlockVisibility(respectBlockVisibility),
+      affectOthers(affectOthers) {}
+
+Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const {
+  switch (mode) {
+    case NS_VISIBILITY_SHOW:
+    case NS_VISIBILITY_HIDE: {
+      if (!matches && !affectOthers) return FALSE;
+      const Bool hideMatching = mode == NS_VISIBILITY_HIDE;
+      const Bool hide = matches ? hideMatching : !hideMatching;
+      *editorMode = *renderMode = hide ? MODE_OFF : MODE_ON;
+      return TRUE;
+    }
+    case NS_VISIBILITY_UNDEFINED:
+      *editorMode = *renderMode = MODE_UNDEF;
+      return matches;
+    case NS_VISIBILITY_TOGGLE:
+      *editorMode = Toggled(op->GetMode(OBJECT_MODE_EDITOR));
+      *renderMode = Toggled(op->GetMode(OBJECT_MODE_RENDER));
+      return matches;
+    default:
+      return FALSE;
+  }
+}
+
+Bool CVandrelNSVisibilityApplier::Apply(BaseObject* op) {
+  if (!op) return TRUE;
+  Bool matches = FALSE;
+  if (!Match(expression, ownOnly, op, &matches)) return FALSE;
+  LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;
+  if (!NewModes(op, matches, &editorMode, &renderMode)) return TRUE;
+  if (doc) doc->AddUndo(UNDO_CHANGE_SMALL, op);
+  if (render) op->SetMode(OBJECT_MODE_RENDER, renderMode);
+  if (editor) op->SetMode(OBJECT_MODE_EDITOR, editorMode);
+  return TRUE;
+}
+
+Bool CVandrelNSVisibilityApplier::IsOpen(BaseObject* op) const {
+  if (!op) return FALSE;
+  return !respectBlockVisibility || !FindTag(op, ID_BLOCKVISIBILITYTAG);
+}
+
+Bool CVandrelNSVisibilityApplier::ShouldApply(BaseObject* op) { return IsOpen(op); }
+Bool CVandrelNSVisibilityApplier::ShouldDescend(BaseObject* op) { return IsOpen(op); }

@@ -1,0 +1,108 @@
+#ifndef BRIMWICK_VANDREL_NS_APPLIERS_H
+#define BRIMWICK_VANDREL_NS_APPLIERS_H
+
+#include "../foundation/ParseNode.h"
+#include "../foundation/VandrelApplier.h"
+
+// Appliers over the structure names of the visited objects. The matching
+// ones read expression (a tree of ParseNodeNSIds that stays the caller's)
+// and fail on an object whose names or expression could not be evaluated,
+// which the evaluator has already reported on the console. None of them
+// shows anything itself.
+
+// Adds to the global layer list a simple layer for every structure name of
+// the visited objects that has none yet.
+class CVandrelNSGenLayerApplier : public CVandrelApplier {
+ public:
+  explicit CVandrelNSGenLayerApplier(BaseDocument* doc);
+
+  Bool Apply(BaseObject* op) override;
+  Bool ShouldApply(BaseObject* op) override;
+  Bool ShouldDescend(BaseObject* op) override;
+
+ private:
+  BaseDocument* doc;
+};
+
+// Gives the matching objects one protection tag, or takes all of them away.
+// Records no undo: the caller brackets the walk.
+class CVandrelNSProtectionApplier : public CVandrelApplier {
+ public:
+  CVandrelNSProtectionApplier(BaseDocument* doc, ParseNode* expression, Bool protect);
+
+  // FALSE also when a needed protection tag cannot be made.
+  Bool Apply(BaseObject* op) override;
+  Bool ShouldApply(BaseObject* op) override;
+  Bool ShouldDescend(BaseObject* op) override;
+
+ private:
+  BaseDocument* doc;
+  ParseNode* expression;
+  LONG protect;
+};
+
+// Modes of CVandrelNSSelectionApplier.
+enum : LONG {
+  NS_SELECT_AND_UNFOLD = 0,
+  NS_SELECT_ONLY = 1,
+  NS_UNFOLD_ONLY = 2,
+};
+
+// Adds the matching objects to doc's selection or removes them from it, and
+// shows their parents unfolded; records no undo.
+class CVandrelNSSelectionApplier : public CVandrelApplier {
+ public:
+  CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, LONG mode, Bool ownOnly, Bool select,
+                             Bool respectBlockFolding);
+
+  Bool Apply(BaseObject* op) override;
+  Bool ShouldApply(BaseObject* op) override;
+  Bool ShouldDescend(BaseObject* op) override;
+
+ private:
+  BaseDocument* doc;
+  ParseNode* expression;
+  LONG mode;
+  LONG ownOnly;
+  LONG select;
+  LONG respectBlockFolding;
+};
+
+// Modes of CVandrelNSVisibilityApplier.
+enum : LONG {
+  NS_VISIBILITY_SHOW = 0,
+  NS_VISIBILITY_HIDE = 1,
+  NS_VISIBILITY_UNDEFINED = 2,
+  NS_VISIBILITY_TOGGLE = 3,
+};
+
+// Sets the editor and render visibility of the matching objects, and with
+// affectOthers shows the others when hiding and hides them when showing.
+// Each changed object is recorded in doc's open undo step first, also when
+// neither mode is written. With respectBlockVisibility an object that
+// carries a BlockVisibilityTag keeps its branch as it is.
+class CVandrelNSVisibilityApplier : public CVandrelApplier {
+ public:
+  CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, LONG mode, Bool render, Bool editor,
+                              Bool ownOnly, Bool respectBlockVisibility, Bool affectOthers);
+
+  Bool Apply(BaseObject* op) override;
+  Bool ShouldApply(BaseObject* op) override;
+  Bool ShouldDescend(BaseObject* op) override;
+
+ private:
+  Bool IsOpen(BaseObject* op) const;
+  // Whether op changes, and the modes it gets.
+  Bool NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const;
+
+  BaseDocument* doc;
+  ParseNode* expression;
+  LONG mode;
+  LONG render;
+  LONG editor;
+  LONG ownOnly;
+  LONG respectBlockVisibility;
+  LONG affectOthers;
+};
+
+#endif

@@ -1,0 +1,154 @@
+#include "c4d_gedialog.h"
+
+#include "dialog_window.h"
+
+GeDialog::GeDialog() { host::AddWindow(this); }
+GeDialog::~GeDialog() { host::RemoveWindow(this); }
+
+Bool GeDialog::CreateLayout() { return TRUE; }
+Bool GeDialog::InitValues() { return TRUE; }
+Bool GeDialog::CoreMessage(LONG, const BaseContainer&) { return TRUE; }
+Bool GeDialog::Command(LONG, const BaseContainer&) { return TRUE; }
+Bool GeDialog::AskClose() { return FALSE; }
+void GeDialog::Timer(const BaseContainer&) {}
+void GeDialog::DestroyWindow() {}
+
+LONG GeDialog::Message(const BaseContainer& msg, BaseContainer&) {
+  if (msg.GetId() != BFM_ACTION) return FALSE;
+  return Command(msg.GetLong(BFM_ACTION_ID), msg);
+}
+
+Bool GeDialog::Open(Bool async, LONG pluginid, LONG, LONG, LONG, LONG, LONG subid) {
+  host::DialogWindow* window = host::WindowOf(this);
+  if (async && window->open) return TRUE;
+  if (async) {
+    window->pluginId = pluginid;
+    window->subId = subid;
+    window->openedAs = host::NextOpening();
+  }
+  window->DiscardLayout();
+  // The layout's calls may already reach gadgets, so the window counts as open.
+  window->open = true;
+  if (!CreateLayout() || !InitValues()) {
+    window->DiscardLayout();
+    window->open = false;
+    return FALSE;
+  }
+  if (!async) host::RunModal(this);
+  return TRUE;
+}
+
+Bool GeDialog::Close() {
+  host::DialogWindow* window = host::WindowOf(this);
+  if (!window->open) return FALSE;
+  DestroyWindow();
+  window->DiscardLayout();
+  window->open = false;
+  return TRUE;
+}
+
+Bool GeDialog::IsOpen() const { return host::WindowOf(this)->open; }
+
+Bool GeDialog::RestoreLayout(LONG pluginid, LONG subid, void* secret) {
+  const host::WindowLayout* layout = static_cast<const host::WindowLayout*>(secret);
+  if (!layout || layout->pluginId != pluginid || layout->subId != subid) return FALSE;
+  return Open(TRUE, pluginid, -1, -1, 0, 0, subid);
+}
+
+Bool GeDialog::SetString(LONG id, const String& text) {
+  host::Gadget* gadget = host::WindowOf(this)->Find(id, host::GadgetKind::Text, host::GadgetKind::Static);
+  if (!gadget) return FALSE;
+  gadget->value = GeData(text);
+  return TRUE;
+}
+
+Bool GeDialog::GetString(LONG id, String& text) const {
+  host::Gadget* gadget = host::WindowOf(this)->Find(id, host::GadgetKind::Text, host::GadgetKind::Static);
+  if (!gadget) return FALSE;
+  text = gadget->value.GetString();
+  return TRUE;
+}
+
+Bool GeDialog::SetBool(LONG id, Bool value) {
+  host::Gadget* gadget = host::WindowOf(this)->Find(id, host::GadgetKind::Check, host::GadgetKind::Radio);
+  if (!gadget) return FALSE;
+  gadget->value = GeData(static_cast<LONG>(value ? TRUE : FALSE));
+  return TRUE;
+}
+
+Bool GeDialog::GetBool(LONG id, Bool& value) const {
+  host::Gadget* gadget = host::WindowOf(this)->Find(id, host::GadgetKind::Check, host::GadgetKind::Radio);
+  if (!gadget) return FALSE;
+  value = gadget->value.GetBool();
+  return TRUE;
+}
+
+Bool GeDialog::Enable(LONG id, Bool enabled) {
+  host::Gadget* gadget = host::WindowOf(this)->Find(id);
+  if (!gadget) return FALSE;
+  gadget->spec.enabled = enabled != FALSE;
+  return TRUE;
+}
+
+Bool GeDialog::MenuFlushAll() {
+  host::DialogWindow* window = host::WindowOf(this);
+  window->menu.clear();
+  window->menuPath.clear();
+  window->buildingMenu = true;
+  return TRUE;
+}
+
+Bool GeDialog::MenuSubBegin(const String& title) {
+  host::DialogWindow* window = host::WindowOf(this);
+  if (!window->buildingMenu) return FALSE;
+  std::vector<host::MenuItem>& level = window->MenuLevel();
+  level.push_back({host::MenuItem::Kind::Sub, 0, title, {}});
+  window->menuPath.push_back(level.size() - 1);
+  return TRUE;
+}
+
+Bool GeDialog::MenuSubEnd() {
+  host::DialogWindow* window = host::WindowOf(this);
+  if (!window->buildingMenu || window->menuPath.empty()) return FALSE;
+  window->menuPath.pop_back();
+  return TRUE;
+}
+
+Bool GeDialog::MenuAddString(LONG id, const String& text) {
+  host::DialogWindow* window = host::WindowOf(this);
+  if (!window->buildingMenu) return FALSE;
+  window->MenuLevel().push_back({host::MenuItem::Kind::Entry, id, text, {}});
+  return TRUE;
+}
+
+Bool GeDialog::MenuAddSeparator() {
+  host::DialogWindow* window = host::WindowOf(this);
+  if (!window->buildingMenu) return FALSE;
+  window->MenuLevel().push_back({host::MenuItem::Kind::Separator, 0, String(), {}});
+  return TRUE;
+}
+
+Bool GeDialog::MenuFinished() {
+  host::DialogWindow* window = host::WindowOf(this);
+  const bool complete = window->buildingMenu && window->menuPath.empty();
+  window->buildingMenu = false;
+  window->menuPath.clear();
+  return complete;
+}
+
+Bool GeModalDialog::Open(LONG xpos, LONG ypos, LONG defaultw, LONG defaulth) {
+  result_ = FALSE;
+  return GeDialog::Open(FALSE, 0, xpos, ypos, defaultw, defaulth, 0);
+}
+
+Bool GeModalDialog::GetResult() const { return result_; }
+
+LONG GeModalDialog::Message(const BaseContainer& msg, BaseContainer& result) {
+  const LONG answer = GeDialog::Message(msg, result);
+  const LONG id = msg.GetLong(BFM_ACTION_ID);
+  if (msg.GetId() == BFM_ACTION && (id == IDC_OK || id == IDC_CANCEL) && IsOpen()) {
+    result_ = id == IDC_OK;
+    Close();
+  }
+  return answer;
+}
