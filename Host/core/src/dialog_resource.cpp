@@ -40,14 +40,14 @@ void Title(std::istringstream& words, const HostResource& strings, DialogResourc
 
 void Gadget(std::istringstream& words, GadgetKind kind, const HostResource& strings, DialogResource* dialog,
             std::string* reason) {
-  GadgetSpec gadget;
+  GadgetEntry gadget;
   gadget.kind = kind;
   std::string word;
   if (!(words >> word) || !ToLong(word, &gadget.id)) {
     *reason = "expected a gadget id";
     return;
   }
-  for (const GadgetSpec& other : dialog->gadgets)
+  for (const GadgetEntry& other : dialog->gadgets)
     if (other.id == gadget.id) *reason = "gadget " + word + " is given twice";
   while (reason->empty() && (words >> word)) {
     if (word == "disabled")

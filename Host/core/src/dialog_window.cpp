@@ -13,7 +13,7 @@ LLONG g_openings = 0;
 
 Gadget* DialogWindow::Find(LONG id) {
   for (Gadget& gadget : gadgets)
-    if (gadget.spec.id == id) return &gadget;
+    if (gadget.entry.id == id) return &gadget;
   return nullptr;
 }
 
@@ -21,7 +21,7 @@ Gadget* DialogWindow::Find(LONG id, GadgetKind kind) { return Find(id, kind, kin
 
 Gadget* DialogWindow::Find(LONG id, GadgetKind kind, GadgetKind other) {
   Gadget* gadget = Find(id);
-  return gadget && (gadget->spec.kind == kind || gadget->spec.kind == other) ? gadget : nullptr;
+  return gadget && (gadget->entry.kind == kind || gadget->entry.kind == other) ? gadget : nullptr;
 }
 
 std::vector<MenuItem>& DialogWindow::MenuLevel() {

@@ -8,7 +8,7 @@
 namespace host {
 
 struct Gadget {
-  GadgetSpec spec;
+  GadgetEntry entry;
   GeData value;
   SimpleListView* view = nullptr;  // of a list gadget, once attached
   LONG redraws = 0;

@@ -23,7 +23,7 @@ Gadget* OpenGadget(const GeDialog* dialog, LONG id) {
 // A gadget the user can reach: open, existing and enabled.
 Gadget* UsableGadget(const GeDialog* dialog, LONG id) {
   Gadget* gadget = OpenGadget(dialog, id);
-  return gadget && gadget->spec.enabled ? gadget : nullptr;
+  return gadget && gadget->entry.enabled ? gadget : nullptr;
 }
 
 Bool Deliver(GeDialog* dialog, LONG id, const BaseContainer& action) {
@@ -45,7 +45,7 @@ const MenuItem* FindEntry(const std::vector<MenuItem>& items, LONG id) {
 // The list gadget with its view, usable by the user.
 SimpleListView* UsableView(const GeDialog* dialog, LONG id) {
   Gadget* gadget = UsableGadget(dialog, id);
-  return gadget && gadget->spec.kind == GadgetKind::ListView ? gadget->view : nullptr;
+  return gadget && gadget->entry.kind == GadgetKind::ListView ? gadget->view : nullptr;
 }
 
 Gadget* ViewGadget(const SimpleListView* view) {
@@ -56,9 +56,9 @@ Gadget* ViewGadget(const SimpleListView* view) {
 }
 
 // A label shows its caption; fields start empty, boxes unchecked.
-GeData InitialValue(const GadgetSpec& spec) {
-  switch (spec.kind) {
-    case GadgetKind::Static: return GeData(spec.name);
+GeData InitialValue(const GadgetEntry& entry) {
+  switch (entry.kind) {
+    case GadgetKind::Static: return GeData(entry.name);
     case GadgetKind::Text: return GeData(String());
     case GadgetKind::Check:
     case GadgetKind::Radio: return GeData(static_cast<LONG>(FALSE));
@@ -113,25 +113,25 @@ String GadgetText(const GeDialog* dialog, LONG id) { return GadgetValue(dialog, 
 
 bool IsGadgetEnabled(const GeDialog* dialog, LONG id) {
   Gadget* gadget = OpenGadget(dialog, id);
-  return gadget && gadget->spec.enabled;
+  return gadget && gadget->entry.enabled;
 }
 
 String GadgetName(const GeDialog* dialog, LONG id) {
   Gadget* gadget = OpenGadget(dialog, id);
-  return gadget ? gadget->spec.name : String();
+  return gadget ? gadget->entry.name : String();
 }
 
 std::optional<Bool> ClickGadget(GeDialog* dialog, LONG id, const BaseContainer& action) {
   Gadget* gadget = UsableGadget(dialog, id);
   if (!gadget) return std::nullopt;
-  if (gadget->spec.kind == GadgetKind::Check) gadget->value = GeData(static_cast<LONG>(!gadget->value.GetBool()));
-  if (gadget->spec.kind == GadgetKind::Radio) gadget->value = GeData(static_cast<LONG>(TRUE));
+  if (gadget->entry.kind == GadgetKind::Check) gadget->value = GeData(static_cast<LONG>(!gadget->value.GetBool()));
+  if (gadget->entry.kind == GadgetKind::Radio) gadget->value = GeData(static_cast<LONG>(TRUE));
   return Deliver(dialog, id, action);
 }
 
 std::optional<Bool> TypeText(GeDialog* dialog, LONG id, const String& text) {
   Gadget* gadget = UsableGadget(dialog, id);
-  if (!gadget || gadget->spec.kind != GadgetKind::Text) return std::nullopt;
+  if (!gadget || gadget->entry.kind != GadgetKind::Text) return std::nullopt;
   BaseContainer action;
   action.SetBool(BFM_ACTION_TEXT_CHANGED, gadget->value.GetString() != text);
   gadget->value = GeData(text);
@@ -230,12 +230,12 @@ bool LoadDialogGadgets(GeDialog* dialog, const HostResource* resource, LONG id) 
   DialogWindow* window = WindowOf(dialog);
   DialogResource loaded;
   if (!window || !resource || !LoadDialogResource(*resource, id, &loaded, nullptr)) return false;
-  for (const GadgetSpec& spec : loaded.gadgets)
-    if (window->Find(spec.id)) return false;
-  for (const GadgetSpec& spec : loaded.gadgets) {
+  for (const GadgetEntry& entry : loaded.gadgets)
+    if (window->Find(entry.id)) return false;
+  for (const GadgetEntry& entry : loaded.gadgets) {
     Gadget gadget;
-    gadget.spec = spec;
-    gadget.value = InitialValue(spec);
+    gadget.entry = entry;
+    gadget.value = InitialValue(entry);
     window->gadgets.push_back(gadget);
   }
   if (loaded.title.GetLength() > 0) window->title = loaded.title;

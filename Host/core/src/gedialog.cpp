@@ -86,7 +86,7 @@ Bool GeDialog::GetBool(LONG id, Bool& value) const {
 Bool GeDialog::Enable(LONG id, Bool enabled) {
   host::Gadget* gadget = host::WindowOf(this)->Find(id);
   if (!gadget) return FALSE;
-  gadget->spec.enabled = enabled != FALSE;
+  gadget->entry.enabled = enabled != FALSE;
   return TRUE;
 }
 

@@ -22,7 +22,7 @@ namespace host {
 
 enum class GadgetKind { Static, Text, Check, Radio, Button, ListView };
 
-struct GadgetSpec {
+struct GadgetEntry {
   LONG id = 0;
   GadgetKind kind = GadgetKind::Static;
   String name;
@@ -31,7 +31,7 @@ struct GadgetSpec {
 
 struct DialogResource {
   String title;
-  std::vector<GadgetSpec> gadgets;
+  std::vector<GadgetEntry> gadgets;
 };
 
 bool ParseDialogResource(const std::string& content, const HostResource& strings, DialogResource* dialog,
