@@ -40,7 +40,7 @@ TEST_F(PluginHooksTest, TheEndHookFreesTheCharacterClassesAndNothingElse) {
   EXPECT_EQ(host_.End(*module_), 1);
   EXPECT_EQ(host::LiveAllocations(), live - 19);
   EXPECT_FALSE(IsLetterChar('a'));
-  EXPECT_EQ(host::Registry::Get().Commands().size(), 17u) << "the host still owns its command objects";
+  EXPECT_EQ(host::Registry::Get().Commands().size(), 19u) << "the host still owns its command objects";
 }
 
 TEST_F(PluginHooksTest, TheEndHookDeletesTheGlobalPoseListWithItsPoses) {
@@ -103,15 +103,15 @@ TEST_F(PluginHooksTest, WithoutMemoryEveryCommandFailsAndTheStartGoesOn) {
   EXPECT_EQ(host_.Start(*module_), 1);
   host::FailAllocationsFrom(0);
   const std::vector<std::string> lines = ConsoleText();
-  ASSERT_EQ(lines.size(), 24u);
+  ASSERT_EQ(lines.size(), 27u);
   int errors = 0;
-  for (size_t i = 1; i < 23; ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
-  EXPECT_EQ(errors, 17);
+  for (size_t i = 1; i + 1 < lines.size(); ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
+  EXPECT_EQ(errors, 19);
   EXPECT_EQ(lines[1], "- RegisterCommentaryTag OK");
   EXPECT_EQ(lines[3], "- RegisterFoldBranchOM1Command ERROR");
   EXPECT_EQ(lines.back(), "Loading Brimwick Completed.");
   EXPECT_TRUE(host::Registry::Get().Commands().empty());
-  EXPECT_EQ(host::Registry::Get().Tags().size(), 5u);
+  EXPECT_EQ(host::Registry::Get().Tags().size(), 6u);
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ const Row kRows[] = {
     {"RegisterBranchRenderInvisibleCommand", false, 1007264, 0, 11085, nullptr, "branchrenderinvisible.tif"},
     {"RegisterBranchRenderVisUndefCommand", false, 1007321, 0, 11087, nullptr, "branchrendervisundef.tif"},
     {"RegisterNamedStructureTag", true, 1007271, 3, 11096, "Tnamedstructuretag", "namedstructuretag.tif"},
+    {"RegisterNamedStructureDialog", false, 1007323, 0, 11097, nullptr, "namedstructuredialog.tif"},
     {"RegisterPoseJointTag", true, 1007327, 1, 11185, "Tposejointtag", "posejointtag.tif"},
+    {"RegisterPoseStorageTag", true, 1009198, 3, 11186, "Tposestoragetag", "posestoragetag.tif"},
+    {"RegisterPoseDialog", false, 1007262, 0, 11189, nullptr, "posedialog.tif"},
     {"RegisterEnterUnicodeNameDialog", false, 1016468, 0, 11219, nullptr, "enterunicodenamedialog.tif"},
 };
 

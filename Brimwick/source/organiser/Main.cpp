@@ -6,9 +6,12 @@
 #include "EnterUnicodeNameDialog.h"
 #include "FoldBranchCommands.h"
 #include "LayerList.h"
+#include "NamedStructureDialog.h"
 #include "NamedStructureTag.h"
+#include "PoseDialog.h"
 #include "PoseJointTag.h"
 #include "PoseList.h"
+#include "PoseStorageTag.h"
 
 namespace {
 
@@ -39,7 +42,10 @@ const Registration kRegistrations[] = {
     {"RegisterBranchRenderInvisibleCommand", RegisterBranchRenderInvisibleCommand},
     {"RegisterBranchRenderVisUndefCommand", RegisterBranchRenderVisUndefCommand},
     {"RegisterNamedStructureTag", RegisterNamedStructureTag},
+    {"RegisterNamedStructureDialog", RegisterNamedStructureDialog},
     {"RegisterPoseJointTag", RegisterPoseJointTag},
+    {"RegisterPoseStorageTag", RegisterPoseStorageTag},
+    {"RegisterPoseDialog", RegisterPoseDialog},
     {"RegisterEnterUnicodeNameDialog", RegisterEnterUnicodeNameDialog},
 };
 
@@ -60,6 +66,8 @@ Bool PluginStart() {
 
 // Dialogs go before the lists they show; the character classes last.
 void PluginEnd() {
+  FreeNamedStructureDialog();
+  FreePoseDialog();
   FreeGlobalPoseList();
   FreeLayerList();
   FreeEnterUnicodeNameDialog();

@@ -5,6 +5,7 @@
 #include "c4d_atomarray.h"
 #include "c4d_basecontainer.h"
 #include "c4d_basedocument.h"
+#include "c4d_baselink.h"
 #include "c4d_baselist.h"
 #include "c4d_baseselect.h"
 #include "c4d_baseobject.h"

@@ -1,0 +1,19 @@
+#ifndef BRIMWICK_LIST_VIEW_SELECTION_H
+#define BRIMWICK_LIST_VIEW_SELECTION_H
+
+#include "c4d.h"
+
+// What GetSingleSelection answers when not exactly one line is selected.
+enum : LONG {
+  SINGLE_SELECTION_NONE = -1,
+  SINGLE_SELECTION_SEVERAL = -2,
+};
+
+// The one selected line of view, or one of the answers above; NONE also
+// without memory to read the selection.
+LONG GetSingleSelection(const SimpleListView* view);
+// Selects exactly line, clamped to the view's lines; an empty view gets an
+// empty selection. Nothing without memory.
+void SetSingleSelection(SimpleListView* view, LONG line);
+
+#endif

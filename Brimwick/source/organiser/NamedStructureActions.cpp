@@ -1,0 +1,275 @@
+#include "NamedStructureActions.h"
+
+#include "../foundation/Parser.h"
+#include "NameList.h"
+#include "VandrelNSAppliers.h"
+
+namespace {
+
+void Show(LONG message) { MessageDialog(GeLoadString(message)); }
+
+// The next object after op in pre-order.
+BaseObject* NextInDocument(BaseObject* op) {
+  if (op->GetDown()) return op->GetDown();
+  for (; op; op = op->GetUp())
+    if (op->GetNext()) return op->GetNext();
+  return nullptr;
+}
+
+template <typename Change>
+void ForEachObject(BaseDocument* doc, Change change) {
+  for (BaseObject* op = doc->GetFirstObject(); op; op = NextInDocument(op))
+    if (op->IsInstanceOf(Obase)) change(op);
+}
+
+// The active objects, those below other active ones too; FALSE when the
+// array cannot be allocated.
+Bool TakeActiveObjects(BaseDocument* doc, AtomArray** active) {
+  *active = AtomArray::Alloc();
+  if (!*active) return FALSE;
+  doc->GetActiveObjects(*active, TRUE);
+  return TRUE;
+}
+
+BaseObject* ObjectAt(const AtomArray* active, LONG index) {
+  C4DAtom* element = active->GetIndex(index);
+  return element && element->IsInstanceOf(Obase) ? static_cast<BaseObject*>(element) : nullptr;
+}
+
+template <typename Change>
+void ForEachActiveObject(const AtomArray* active, Change change) {
+  for (LONG i = 0; i < active->GetCount(); ++i)
+    if (BaseObject* op = ObjectAt(active, i)) change(op);
+}
+
+// A new empty list; null after its message box.
+CNameList* NewNameList() {
+  CNameList* names = NewObj<CNameList>();
+  if (!names) Show(IDS_NS_NAMELIST_NO_MEMORY);
+  return names;
+}
+
+// The names of a name-list text; null after a message box.
+CNameList* ParseNames(const String& text) {
+  CNameList* names = NewNameList();
+  if (names && !names->ReadFromString(text, TRUE, nullptr)) {
+    Show(IDS_NS_NAMELIST_SYNTAX);
+    DeleteObj(names);
+  }
+  return names;
+}
+
+// op's names; null after a message box. A partly read list is dropped:
+// writing it back would lose the names that could not be read.
+CNameList* ReadNames(BaseObject* op) {
+  CNameList* names = NewNameList();
+  if (names && !names->ReadFromObject(op, TRUE)) {
+    Show(IDS_NS_NAMES_NOT_READ);
+    DeleteObj(names);
+  }
+  return names;
+}
+
+void WriteNames(CNameList* names, BaseObject* op, Bool useFirstTag) {
+  if (!names->WriteToObject(op, useFirstTag)) Show(IDS_NS_NAMES_NOT_WRITTEN);
+}
+
+// Runs change (op) on each active object inside one undo step.
+template <typename Change>
+void ChangeEach(BaseDocument* doc, const AtomArray* active, Change change) {
+  doc->StartUndo();
+  ForEachActiveObject(active, change);
+  doc->EndUndo();
+  EventAdd(EVENT_NONE);
+}
+
+// Runs add (active) when there are active objects; TRUE without any, FALSE
+// when they cannot be taken.
+template <typename Add>
+Bool WithActiveObjects(BaseDocument* doc, Add add) {
+  AtomArray* active = nullptr;
+  if (!TakeActiveObjects(doc, &active)) return FALSE;
+  const Bool result = active->GetCount() == 0 || add(active);
+  AtomArray::Free(active);
+  return result;
+}
+
+void MergeNamesInto(BaseDocument* doc, BaseObject* op, const CNameList* parsed, Bool useFirstTag) {
+  doc->AddUndo(UNDO_CHANGE_SMALL, op);
+  CNameList* names = ReadNames(op);
+  if (!names) return;
+  if (names->MergeFrom(parsed))
+    WriteNames(names, op, useFirstTag);
+  else
+    Show(IDS_NS_NAMES_NOT_MERGED);
+  DeleteObj(names);
+}
+
+// Gives op name with the "!" of negated, unless it holds it so already.
+void SetName(BaseDocument* doc, BaseObject* op, const String& name, Bool negated, Bool useFirstTag) {
+  CNameList* names = ReadNames(op);
+  if (!names) return;
+  LONG state = 0;
+  CNameListNode* entry = names->FindEntry(name, &state);
+  Bool changed = FALSE;
+  if (!entry) {
+    changed = names->ReadFromString(negated ? String("!") + name : name, FALSE, nullptr);
+    if (!changed) Show(IDS_NS_NAMES_NOT_READ);
+  } else if (!entry->negated != !negated) {
+    entry->negated = negated;
+    changed = TRUE;
+  }
+  if (changed) {
+    doc->AddUndo(UNDO_CHANGE_SMALL, op);
+    WriteNames(names, op, useFirstTag);
+  }
+  DeleteObj(names);
+}
+
+Bool SetNameOnActiveObjects(const String& name, Bool negated, Bool useFirstTag) {
+  BaseDocument* doc = GetActiveDocument();
+  if (!doc) return FALSE;
+  return WithActiveObjects(doc, [&](const AtomArray* active) {
+    ChangeEach(doc, active, [&](BaseObject* op) { SetName(doc, op, name, negated, useFirstTag); });
+    return TRUE;
+  });
+}
+
+Bool AddNames(BaseDocument* doc, const AtomArray* active, const String& text, Bool useFirstTag) {
+  if (!text.GetLength()) return FALSE;
+  CNameList* parsed = ParseNames(text);
+  if (!parsed) return FALSE;
+  ChangeEach(doc, active, [&](BaseObject* op) { MergeNamesInto(doc, op, parsed, useFirstTag); });
+  DeleteObj(parsed);
+  return TRUE;
+}
+
+// The tree of a non-empty expression; null, after a message box for a parse
+// error, when there is none.
+ParseNode* ParseTree(const String& expression) {
+  if (!expression.GetLength()) return nullptr;
+  LONG error = PARSE_OK;
+  ParseNode* tree = ParseExpression(expression, PARSENODE_CLASS_NSID, &error);
+  if (error == PARSE_OK) return tree;
+  PrintParseError(error);
+  DeleteObj(tree);
+  return nullptr;
+}
+
+void Walk(CVandrelApplier&& applier, BaseObject* root, LONG failedMessage) {
+  applier.SetStopOnFailure(TRUE);
+  if (!applier.ApplyToBranch(root)) Show(failedMessage);
+}
+
+// A new applier from make over every object (active null) or over the
+// branch of each active object; each failed walk shows failedMessage.
+template <typename Make>
+void WalkAppliers(const AtomArray* active, LONG failedMessage, Make make) {
+  if (!active) {
+    Walk(make(), nullptr, failedMessage);
+    return;
+  }
+  ForEachActiveObject(active, [&](BaseObject* op) { Walk(make(), op, failedMessage); });
+}
+
+// Runs begin, the walks and end over every object or the active objects'
+// branches; FALSE when the active objects cannot be taken, TRUE and nothing
+// run without any.
+template <typename Begin, typename Make, typename End>
+Bool WalkExpression(BaseDocument* doc, Bool wholeDocument, LONG failedMessage, Begin begin, Make make, End end) {
+  auto walk = [&](const AtomArray* active) {
+    begin();
+    WalkAppliers(active, failedMessage, make);
+    end();
+    EventAdd(EVENT_NONE);
+    return TRUE;
+  };
+  return wholeDocument ? walk(nullptr) : WithActiveObjects(doc, walk);
+}
+
+}  // namespace
+
+Bool AddNamesToActiveObjects(String text, Bool useFirstTag) {
+  BaseDocument* doc = GetActiveDocument();
+  if (!doc) return FALSE;
+  return WithActiveObjects(doc, [&](const AtomArray* active) { return AddNames(doc, active, text, useFirstTag); });
+}
+
+Bool RemoveNamesFromAllObjects(String text) {
+  BaseDocument* doc = GetActiveDocument();
+  if (!doc || !text.GetLength()) return FALSE;
+  CNameList* parsed = ParseNames(text);
+  if (!parsed) return FALSE;
+  doc->StartUndo();
+  ForEachObject(doc, [&](BaseObject* op) {
+    CNameList* names = ReadNames(op);
+    if (!names) return;
+    doc->AddUndo(UNDO_CHANGE_SMALL, op);
+    names->RemoveNames(parsed);
+    WriteNames(names, op, TRUE);
+    DeleteObj(names);
+  });
+  doc->EndUndo();
+  EventAdd(EVENT_NONE);
+  DeleteObj(parsed);
+  return TRUE;
+}
+
+Bool RemoveNameFromAllObjects(String name) {
+  BaseDocument* doc = GetActiveDocument();
+  if (!doc) return FALSE;
+  doc->StartUndo();
+  ForEachObject(doc, [&](BaseObject* op) {
+    CNameList* names = ReadNames(op);
+    if (!names) return;
+    LONG state = 0;
+    if (CNameListNode* entry = names->FindEntry(name, &state)) {
+      doc->AddUndo(UNDO_CHANGE_SMALL, op);
+      names->RemoveAndDelete(entry);
+      WriteNames(names, op, TRUE);
+    }
+    DeleteObj(names);
+  });
+  doc->EndUndo();
+  EventAdd(EVENT_NONE);
+  return TRUE;
+}
+
+Bool AddNameToActiveObjects(String name, Bool useFirstTag) { return SetNameOnActiveObjects(name, FALSE, useFirstTag); }
+
+Bool ExcludeNameFromActiveObjects(String name) { return SetNameOnActiveObjects(name, TRUE, TRUE); }
+
+Bool SetVisibilityByExpression(String expression, LONG mode, Bool render, Bool editor, Bool wholeDocument, Bool ownOnly,
+                               Bool respectBlockVisibility, Bool affectOthers) {
+  BaseDocument* doc = GetActiveDocument();
+  if (!doc) return FALSE;
+  ParseNode* tree = ParseTree(expression);
+  if (!tree) return FALSE;
+  const Bool result = WalkExpression(
+      doc, wholeDocument, IDS_NS_VISIBILITY_FAILED, [&] { doc->StartUndo(); },
+      [&] {
+        return CVandrelNSVisibilityApplier(doc, tree, mode, render, editor, ownOnly, respectBlockVisibility,
+                                           affectOthers);
+      },
+      [&] { doc->EndUndo(); });
+  DeleteObj(tree);
+  return result;
+}
+
+Bool SelectByExpression(String expression, LONG mode, Bool wholeDocument, Bool ownOnly, Bool respectBlockFolding,
+                        Bool keepSelection, Bool select) {
+  BaseDocument* doc = GetActiveDocument();
+  if (!doc) return FALSE;
+  ParseNode* tree = ParseTree(expression);
+  if (!tree) return FALSE;
+  // The roots are taken before the selection is cleared: clearing first
+  // would leave the walk over the active objects' branches nothing to walk.
+  const Bool result = WalkExpression(
+      doc, wholeDocument, IDS_NS_SELECTION_FAILED,
+      [&] {
+        if (!keepSelection) doc->SetActiveObject(nullptr, SELECTION_NEW);
+      },
+      [&] { return CVandrelNSSelectionApplier(doc, tree, mode, ownOnly, select, respectBlockFolding); }, [] {});
+  DeleteObj(tree);
+  return result;
+}

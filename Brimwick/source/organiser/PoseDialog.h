@@ -1,0 +1,131 @@
+#ifndef BRIMWICK_POSE_DIALOG_H
+#define BRIMWICK_POSE_DIALOG_H
+
+#include "../foundation/ParseNode.h"
+#include "EnabledCommand.h"
+#include "PoseList.h"
+
+// Numbered strings, the dialog resource, its gadgets and its menu entries.
+enum : LONG {
+  IDS_NO_LINE_SELECTED = 11030,
+  IDS_SEVERAL_LINES_SELECTED = 11031,
+  IDS_MENU_EDIT = 11032,
+  IDM_CUT = 11033,
+  IDM_COPY = 11034,
+  IDM_CUT_ADD = 11035,
+  IDM_COPY_ADD = 11036,
+  IDM_PASTE = 11037,
+  IDM_DELETE = 11038,
+  IDM_DELETE_ALL = 11039,
+  IDM_MOVE_UP = 11040,
+  IDM_MOVE_DOWN = 11041,
+  IDM_MOVE_TO_TOP = 11042,
+  IDM_MOVE_TO_BOTTOM = 11043,
+  IDM_RELOAD = 11044,
+  IDM_UNLINK = 11045,
+  IDS_POSE_SEVERAL_COMMENTS = 11191,
+  IDS_POSEDIALOG_FAILED = 11192,
+  IDS_POSE_SET_FAILED = 11193,
+  IDS_POSE_NEW_FAILED = 11194,
+  IDS_POSE_RECAPTURE_FAILED = 11195,
+  IDS_POSE_NO_STORAGE_TAG = 11196,
+  DLG_POSEDIALOG = 11197,
+  IDC_POSE_LIST = 11198,
+  IDC_POSE_UP = 11199,
+  IDC_POSE_DOWN = 11200,
+  IDC_POSE_EDIT = 11201,
+  IDC_POSE_DELETE = 11202,
+  IDC_POSE_EXPRESSION = 11204,
+  IDC_POSE_NEW = 11205,
+  IDC_POSE_RECAPTURE = 11206,
+  IDC_POSE_SET = 11207,
+  IDC_POSE_COMMENT = 11208,
+  IDS_MENU_POSE = 11210,
+  IDM_POSE_NEW = 11211,
+  IDM_POSE_SET = 11212,
+  IDM_POSE_RECAPTURE = 11213,
+  IDM_POSE_EDIT = 11214,
+  IDM_MIRROR_XY = 11215,
+  IDM_MIRROR_YZ = 11216,
+  IDM_MIRROR_XZ = 11217,
+  IDM_RENAME_JOINTS = 11218,
+};
+
+// Entries of a pose line's container; only the name is shown.
+enum : LONG {
+  POSE_LINE_NAME = 1,
+  POSE_LINE_COMMENT = 2,
+  POSE_LINE_INDEX = 3,
+};
+
+// Shows the global pose list and edits it; every change goes at once, in
+// one undo step, into the PoseStorageTag that the process-wide tag link
+// names. The link follows the document's one active tag whenever that is a
+// PoseStorageTag.
+class CPoseDialog : public GeDialog {
+ public:
+  CPoseDialog();
+  ~CPoseDialog() override;
+
+  Bool CreateLayout() override;
+  Bool InitValues() override;
+  Bool CoreMessage(LONG id, const BaseContainer& msg) override;
+  Bool Command(LONG id, const BaseContainer& msg) override;
+
+  // Reads the poses again from the tag to show and rebuilds the view;
+  // without force a linked tag's non-empty list is left alone.
+  void Refresh(Bool force);
+  // The document's one active tag when it is a PoseStorageTag, else null.
+  BaseTag* GetSelectedTag();
+
+ private:
+  void CompleteLayout();
+  void BuildMenu();
+  Bool HasLinkedTag();
+  BaseTag* GetLinkedTag(BaseDocument* doc) const;
+  void RebuildListView();
+  void UpdateGadgets();
+  void WriteBack();
+  void UpdateAndStore();
+  void Redraw();
+  // After the change the list's selection is shown in the view.
+  void ShowSelection();
+  // The tree of the expression gadget, null for an empty text; FALSE after
+  // showing the parse error.
+  Bool ParseFilter(ParseNode** tree);
+
+  Bool CapturePose(CPoseNode* pose);
+  // The pose of the one selected line and its line; null after telling the
+  // user when not exactly one line is selected.
+  CPoseNode* GetSinglePose(LONG* line);
+  void NewPose();
+  void RecapturePose();
+  void EditPose();
+  void SetPose();
+
+  Bool ListCommand(LONG id);
+  void Clip(void (CMiniList::*move)(CTinyList*, Bool));
+  void ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const);
+  void Paste();
+  void Delete(Bool all);
+  void Move(void (CMiniList::*move)());
+
+  SimpleListView listView;
+  BaseSelect* selection = nullptr;
+};
+
+// The one dialog, made on first use; null, after a console line, when it
+// cannot be made. open shows it and refreshes it.
+CPoseDialog* GetPoseDialog(Bool open);
+// For the end hook: closes and deletes the dialog, then frees the tag link.
+void FreePoseDialog();
+
+class PoseDialog : public CEnabledCommand {
+ public:
+  Bool Execute(BaseDocument* doc) override;
+  Bool RestoreLayout(void* secret) override;
+};
+
+Bool RegisterPoseDialog();
+
+#endif
