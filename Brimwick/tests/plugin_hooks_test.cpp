@@ -2,10 +2,12 @@
 
 #include "foundation/CharacterClasses.h"
 #include "headless/plugin_fixture.h"
+#include "host/dialogs.h"
 #include "host/memory_control.h"
 #include "host/registry.h"
 #include "organiser/BrimwickIds.h"
 #include "organiser/FoldBranchCommands.h"
+#include "organiser/LayerDialog.h"
 #include "organiser/LayerList.h"
 #include "organiser/PoseList.h"
 
@@ -40,7 +42,7 @@ TEST_F(PluginHooksTest, TheEndHookFreesTheCharacterClassesAndNothingElse) {
   EXPECT_EQ(host_.End(*module_), 1);
   EXPECT_EQ(host::LiveAllocations(), live - 19);
   EXPECT_FALSE(IsLetterChar('a'));
-  EXPECT_EQ(host::Registry::Get().Commands().size(), 19u) << "the host still owns its command objects";
+  EXPECT_EQ(host::Registry::Get().Commands().size(), 20u) << "the host still owns its command objects";
 }
 
 TEST_F(PluginHooksTest, TheEndHookDeletesTheGlobalPoseListWithItsPoses) {
@@ -81,6 +83,20 @@ TEST_F(PluginHooksTest, TheEndHookDeletesTheLayerListWithItsLayersAndClipboard) 
   FreeLayerList();
 }
 
+TEST_F(PluginHooksTest, TheEndHookClosesAndDeletesTheLayerDialogAndFreesItsLink) {
+  ASSERT_EQ(host_.Start(*module_), 1);
+  const int64_t live = host::LiveAllocations();
+  ASSERT_NE(GetLayerDialog(FALSE), nullptr);
+  const int64_t made = host::LiveAllocations() - live;
+  ASSERT_NE(GetLayerDialog(TRUE), nullptr);
+  ASSERT_NE(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  FreeLayerList();
+  const int64_t open = host::LiveAllocations();
+  EXPECT_EQ(host_.End(*module_), 1);
+  EXPECT_EQ(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  EXPECT_EQ(host::LiveAllocations(), open - made - 19) << "the dialog, its selection and link, the character classes";
+}
+
 TEST_F(PluginHooksTest, ACommandWhoseObjectCannotBeAllocatedIsNotRegistered) {
   host::FailNthAllocation(1);
   EXPECT_FALSE(RegisterFoldBranchOM1Command());
@@ -103,15 +119,15 @@ TEST_F(PluginHooksTest, WithoutMemoryEveryCommandFailsAndTheStartGoesOn) {
   EXPECT_EQ(host_.Start(*module_), 1);
   host::FailAllocationsFrom(0);
   const std::vector<std::string> lines = ConsoleText();
-  ASSERT_EQ(lines.size(), 27u);
+  ASSERT_EQ(lines.size(), 29u);
   int errors = 0;
   for (size_t i = 1; i + 1 < lines.size(); ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
-  EXPECT_EQ(errors, 19);
+  EXPECT_EQ(errors, 20);
   EXPECT_EQ(lines[1], "- RegisterCommentaryTag OK");
   EXPECT_EQ(lines[3], "- RegisterFoldBranchOM1Command ERROR");
   EXPECT_EQ(lines.back(), "Loading Brimwick Completed.");
   EXPECT_TRUE(host::Registry::Get().Commands().empty());
-  EXPECT_EQ(host::Registry::Get().Tags().size(), 6u);
+  EXPECT_EQ(host::Registry::Get().Tags().size(), 7u);
 }
 
 }  // namespace

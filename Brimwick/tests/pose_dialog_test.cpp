@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,7 @@ TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWor
   EXPECT_EQ(Shown(dialog), (Names{"Reach"})) << "unlinking keeps the list and the view";
   Forget();
   const int modals = host::ModalDialogsShown();
-  for (LONG id :
+  for (LONG id : std::initializer_list<LONG>
        {IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE, IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN,
         IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, IDM_POSE_NEW, IDM_POSE_RECAPTURE, IDM_POSE_EDIT}) {
     headless::ClearCaptures();

@@ -45,6 +45,8 @@ const Row kRows[] = {
     {"RegisterBranchRenderVisUndefCommand", false, 1007321, 0, 11087, nullptr, "branchrendervisundef.tif"},
     {"RegisterNamedStructureTag", true, 1007271, 3, 11096, "Tnamedstructuretag", "namedstructuretag.tif"},
     {"RegisterNamedStructureDialog", false, 1007323, 0, 11097, nullptr, "namedstructuredialog.tif"},
+    {"RegisterLayerStorageTag", true, 1007268, 3, 11137, "Tlayerstoragetag", "layerstoragetag.tif"},
+    {"RegisterLayerDialog", false, 1007325, 0, 11139, nullptr, "layerdialog.tif"},
     {"RegisterPoseJointTag", true, 1007327, 1, 11185, "Tposejointtag", "posejointtag.tif"},
     {"RegisterPoseStorageTag", true, 1009198, 3, 11186, "Tposestoragetag", "posestoragetag.tif"},
     {"RegisterPoseDialog", false, 1007262, 0, 11189, nullptr, "posedialog.tif"},

@@ -5,7 +5,9 @@
 #include "CommentaryTag.h"
 #include "EnterUnicodeNameDialog.h"
 #include "FoldBranchCommands.h"
+#include "LayerDialog.h"
 #include "LayerList.h"
+#include "LayerStorageTag.h"
 #include "NamedStructureDialog.h"
 #include "NamedStructureTag.h"
 #include "PoseDialog.h"
@@ -43,6 +45,8 @@ const Registration kRegistrations[] = {
     {"RegisterBranchRenderVisUndefCommand", RegisterBranchRenderVisUndefCommand},
     {"RegisterNamedStructureTag", RegisterNamedStructureTag},
     {"RegisterNamedStructureDialog", RegisterNamedStructureDialog},
+    {"RegisterLayerStorageTag", RegisterLayerStorageTag},
+    {"RegisterLayerDialog", RegisterLayerDialog},
     {"RegisterPoseJointTag", RegisterPoseJointTag},
     {"RegisterPoseStorageTag", RegisterPoseStorageTag},
     {"RegisterPoseDialog", RegisterPoseDialog},
@@ -68,6 +72,7 @@ Bool PluginStart() {
 void PluginEnd() {
   FreeNamedStructureDialog();
   FreePoseDialog();
+  FreeLayerDialog();
   FreeGlobalPoseList();
   FreeLayerList();
   FreeEnterUnicodeNameDialog();

@@ -18,18 +18,6 @@ const LONG kEditMenu[] = {IDM_CUT,         IDM_CUT_ADD,        IDM_COPY, IDM_COP
                           IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, 0,        IDM_RELOAD,   IDM_UNLINK};
 const LONG kPoseMenu[] = {IDM_POSE_NEW, IDM_POSE_SET, IDM_POSE_RECAPTURE, IDM_POSE_EDIT};
 
-template <size_t count>
-void AddSubMenu(GeDialog* dialog, LONG title, const LONG (&entries)[count]) {
-  dialog->MenuSubBegin(GeLoadString(title));
-  for (LONG id : entries) {
-    if (id == 0)
-      dialog->MenuAddSeparator();
-    else
-      dialog->MenuAddString(id, GeLoadString(id));
-  }
-  dialog->MenuSubEnd();
-}
-
 // The document's one active tag when it is a PoseStorageTag; tags is filled.
 BaseTag* SinglePoseStorageTag(AtomArray* tags) {
   BaseDocument* doc = GetActiveDocument();

@@ -2,27 +2,12 @@
 #define BRIMWICK_POSE_DIALOG_H
 
 #include "../foundation/ParseNode.h"
+#include "DialogMenu.h"
 #include "EnabledCommand.h"
 #include "PoseList.h"
 
 // Numbered strings, the dialog resource, its gadgets and its menu entries.
 enum : LONG {
-  IDS_NO_LINE_SELECTED = 11030,
-  IDS_SEVERAL_LINES_SELECTED = 11031,
-  IDS_MENU_EDIT = 11032,
-  IDM_CUT = 11033,
-  IDM_COPY = 11034,
-  IDM_CUT_ADD = 11035,
-  IDM_COPY_ADD = 11036,
-  IDM_PASTE = 11037,
-  IDM_DELETE = 11038,
-  IDM_DELETE_ALL = 11039,
-  IDM_MOVE_UP = 11040,
-  IDM_MOVE_DOWN = 11041,
-  IDM_MOVE_TO_TOP = 11042,
-  IDM_MOVE_TO_BOTTOM = 11043,
-  IDM_RELOAD = 11044,
-  IDM_UNLINK = 11045,
   IDS_POSE_SEVERAL_COMMENTS = 11191,
   IDS_POSEDIALOG_FAILED = 11192,
   IDS_POSE_SET_FAILED = 11193,
