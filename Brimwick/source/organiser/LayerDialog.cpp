@@ -4,6 +4,7 @@
 #include "../foundation/Parser.h"
 #include "../foundation/UnicodeStrings.h"
 #include "BrimwickIds.h"
+#include "DialogInstance.h"
 #include "EnterLayerDialog.h"
 #include "ListViewSelection.h"
 #include "NamedStructureActions.h"
@@ -13,8 +14,10 @@
 
 namespace {
 
-CLayerDialog* g_dialog = nullptr;
-BaseLink* g_link = nullptr;
+CDialogInstance<CLayerDialog> g_instance(ID_LAYERDIALOG, IDS_LAYERDIALOG_FAILED);
+
+const StorageListIds kIds = {DLG_LAYERDIALOG,  IDC_LAYER_LIST, ID_LAYERSTORAGETAG, IDS_LAYER_NO_STORAGE_TAG,
+                             IDC_LAYER_DELETE, IDC_LAYER_UP,   IDC_LAYER_DOWN};
 
 // 0 stands for a separator.
 const LONG kEditMenu[] = {IDM_CUT,         IDM_CUT_ADD,        IDM_COPY, IDM_COPY_ADD,        IDM_PASTE,
@@ -26,20 +29,6 @@ const LONG kLayerMenu[] = {IDM_LAYER_NEW,      IDM_LAYER_EDIT, IDM_LAYER_ADD_NAM
 
 const LONG kButtonColumns[] = {LAYER_COLUMN_SHOW, LAYER_COLUMN_HIDE, LAYER_COLUMN_UNDEFINED, LAYER_COLUMN_SELECT,
                                LAYER_COLUMN_DESELECT};
-
-// The document's one active tag when it is a LayerStorageTag; tags is filled.
-BaseTag* SingleLayerStorageTag(AtomArray* tags) {
-  BaseDocument* doc = GetActiveDocument();
-  if (!doc) return nullptr;
-  doc->GetActiveTags(tags);
-  if (tags->GetCount() != 1) return nullptr;
-  C4DAtom* tag = tags->GetIndex(0);
-  if (!tag) {
-    GePrint("[CLayerDialog::GetSelectedTag()] Missing selected element!");
-    return nullptr;
-  }
-  return tag->IsInstanceOf(ID_LAYERSTORAGETAG) ? static_cast<BaseTag*>(tag) : nullptr;
-}
 
 CLayerNode* LayerAt(LONG line) {
   CLayerList* list = GetLayerList();
@@ -81,21 +70,7 @@ LONG RemoveLayerNames(CLayerList* list, Keep keep) {
 
 }  // namespace
 
-CLayerDialog::CLayerDialog() : selection(BaseSelect::Alloc()) {
-  g_link = BaseLink::Alloc();
-  if (g_link) g_link->SetLink(nullptr);
-}
-
-CLayerDialog::~CLayerDialog() { BaseSelect::Free(selection); }
-
-Bool CLayerDialog::CreateLayout() {
-  const Bool base = GeDialog::CreateLayout();
-  const Bool loaded = LoadDialogResource(DLG_LAYERDIALOG);
-  CompleteLayout();
-  return base && loaded;
-}
-
-Bool CLayerDialog::InitValues() { return GeDialog::InitValues() ? TRUE : FALSE; }
+CLayerDialog::CLayerDialog() : CStorageListDialog(g_instance.link, kIds, "CLayerDialog") {}
 
 Bool CLayerDialog::CoreMessage(LONG id, const BaseContainer&) {
   if (id == EVMSG_CHANGE) Refresh(FALSE);
@@ -105,8 +80,6 @@ Bool CLayerDialog::CoreMessage(LONG id, const BaseContainer&) {
 Bool CLayerDialog::Command(LONG id, const BaseContainer& msg) {
   if (ListCommand(id)) return TRUE;
   switch (id) {
-    case IDM_RELOAD: Refresh(TRUE); break;
-    case IDM_UNLINK: Unlink(); break;
     case IDC_LAYER_LIST:
       if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_BUTTON)
         ColumnButton(msg.GetLong(LISTVIEW_EVENT_LINE), msg.GetLong(LISTVIEW_EVENT_COLUMN));
@@ -131,64 +104,10 @@ Bool CLayerDialog::Command(LONG id, const BaseContainer& msg) {
   return TRUE;
 }
 
-// The entries that edit the list; FALSE for any other id.
-Bool CLayerDialog::ListCommand(LONG id) {
-  switch (id) {
-    case IDM_CUT: Clip(&CMiniList::MoveSelectedTo); return TRUE;
-    case IDM_CUT_ADD: Clip(&CMiniList::ExtractSelectedTo); return TRUE;
-    case IDM_COPY: ClipCopy(&CMiniList::CopySelectedTo); return TRUE;
-    case IDM_COPY_ADD: ClipCopy(&CMiniList::AppendSelectedCopiesTo); return TRUE;
-    case IDM_PASTE: Paste(); return TRUE;
-    case IDM_DELETE:
-    case IDC_LAYER_DELETE: Delete(FALSE); return TRUE;
-    case IDM_DELETE_ALL: Delete(TRUE); return TRUE;
-    case IDM_MOVE_UP:
-    case IDC_LAYER_UP: Move(&CMiniList::MoveSelectedUp); return TRUE;
-    case IDM_MOVE_DOWN:
-    case IDC_LAYER_DOWN: Move(&CMiniList::MoveSelectedDown); return TRUE;
-    case IDM_MOVE_TO_TOP: Move(&CMiniList::MoveSelectedToTop); return TRUE;
-    case IDM_MOVE_TO_BOTTOM: Move(&CMiniList::MoveSelectedToBottom); return TRUE;
-    default: return FALSE;
-  }
-}
-
-void CLayerDialog::Refresh(Bool force) {
-  CLayerList* list = GetLayerList();
-  BaseDocument* doc = GetActiveDocument();
-  if (!list || !g_link || !doc) return;
-  BaseTag* selected = GetSelectedTag();
-  BaseTag* linked = GetLinkedTag(doc);
-  if (linked && (!selected || selected == linked)) {
-    if (!force && list->layers.GetCount() > 0) return;
-    list->ReadFromContainer(*linked->GetDataInstance());
-  } else if (selected) {
-    list->ReadFromContainer(*selected->GetDataInstance());
-    g_link->SetLink(selected);
-  } else {
-    list->layers.Clear();
-  }
-  RebuildListView();
-  UpdateGadgets();
-  Redraw();
-}
-
-BaseTag* CLayerDialog::GetSelectedTag() {
-  AtomArray* tags = AtomArray::Alloc();
-  if (!tags) {
-    GePrint("[CLayerDialog::GetSelectedTag()] Allocation of AtomArray failed!");
-    return nullptr;
-  }
-  BaseTag* tag = SingleLayerStorageTag(tags);
-  AtomArray::Free(tags);
-  return tag;
-}
-
 // The list is not written back here: it may still hold another document's
 // or an older state's layers, and the refresh that follows the opening reads
 // the tag's own.
-void CLayerDialog::CompleteLayout() {
-  listView.AttachListView(this, IDC_LAYER_LIST);
-  listView.SetProperty(LISTVIEW_PROPERTY_MULTIPLE, 1);
+void CLayerDialog::FinishLayout() {
   BuildMenu();
   BaseContainer layout;
   layout.SetLong(LAYER_COLUMN_NAME, LISTVIEW_COLUMN_TEXT);
@@ -204,18 +123,6 @@ void CLayerDialog::BuildMenu() {
   AddSubMenu(this, IDS_MENU_EDIT, kEditMenu);
   AddSubMenu(this, IDS_MENU_LAYER, kLayerMenu);
   MenuFinished();
-}
-
-Bool CLayerDialog::HasLinkedTag() {
-  BaseDocument* doc = GetActiveDocument();
-  if (doc && GetLinkedTag(doc)) return TRUE;
-  MessageDialog(GeLoadString(IDS_LAYER_NO_STORAGE_TAG));
-  return FALSE;
-}
-
-// The link only ever names a LayerStorageTag.
-BaseTag* CLayerDialog::GetLinkedTag(BaseDocument* doc) const {
-  return g_link ? static_cast<BaseTag*>(g_link->GetLink(doc, 0)) : nullptr;
 }
 
 void CLayerDialog::RebuildListView() {
@@ -248,49 +155,28 @@ void CLayerDialog::UpdateGadgets() {
   Enable(IDC_LAYER_NEW, TRUE);
 }
 
-void CLayerDialog::WriteBack() {
+CMiniList* CLayerDialog::GetItems() const {
   CLayerList* list = GetLayerList();
-  BaseDocument* doc = GetActiveDocument();
-  BaseTag* tag = list && doc ? GetLinkedTag(doc) : nullptr;
-  if (!tag) return;
-  doc->StartUndo();
-  doc->AddUndo(UNDO_CHANGE, tag);
-  list->WriteToContainer(*tag->GetDataInstance());
-  doc->EndUndo();
+  return list ? &list->layers : nullptr;
 }
 
-void CLayerDialog::UpdateAndStore() {
-  RebuildListView();
-  UpdateGadgets();
-  WriteBack();
-}
-
-void CLayerDialog::Redraw() { listView.Redraw(); }
-
-void CLayerDialog::ShowSelection() {
+CMiniList* CLayerDialog::GetClipboard() const {
   CLayerList* list = GetLayerList();
-  if (list) list->layers.WriteSelectionToView(&listView);
-  UpdateGadgets();
+  return list ? &list->clipboard : nullptr;
 }
 
-void CLayerDialog::Unlink() {
-  if (!g_link) return;
-  g_link->SetLink(nullptr);
-  CLayerList* list = GetLayerList();
-  if (list) list->layers.Clear();
-  RebuildListView();
-  UpdateGadgets();
-  Redraw();
+void CLayerDialog::ReadTag(BaseTag* tag) { GetLayerList()->ReadFromContainer(*tag->GetDataInstance()); }
+
+void CLayerDialog::WriteTag(BaseTag* tag) { GetLayerList()->WriteToContainer(*tag->GetDataInstance()); }
+
+// The layers go with the link.
+void CLayerDialog::Unlinked() {
+  CMiniList* items = GetItems();
+  if (items) items->Clear();
+  ShowList();
 }
 
-CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) {
-  *line = GetSingleSelection(&listView);
-  if (*line == SINGLE_SELECTION_NONE || *line == SINGLE_SELECTION_SEVERAL) {
-    MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
-    return nullptr;
-  }
-  return LayerAt(*line);
-}
+CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return static_cast<CLayerNode*>(GetSingleEntry(line)); }
 
 void CLayerDialog::NewLayer() {
   if (!HasLinkedTag()) return;
@@ -308,10 +194,7 @@ void CLayerDialog::NewLayer() {
     AddNameToActiveObjects(layer->expression, TRUE);
   else if (add)
     MessageDialog(GeLoadString(IDS_LAYER_ADD_NOT_SIMPLE));
-  UpdateAndStore();
-  SetSingleSelection(&listView, list->layers.GetCount() - 1);
-  UpdateGadgets();
-  Redraw();
+  StoreAndSelectLast(list->layers);
 }
 
 // line is the line to edit, or SINGLE_SELECTION_NONE for the selected one.
@@ -321,10 +204,7 @@ void CLayerDialog::EditLayer(LONG line) {
   Bool add = FALSE;
   if (!layer || !EnterLayer(layer->name, layer->expression, &add, FALSE)) return;
   ClassifyLayer(layer);
-  UpdateAndStore();
-  SetSingleSelection(&listView, line);
-  UpdateGadgets();
-  Redraw();
+  StoreAndSelect(line);
 }
 
 void CLayerDialog::AddName(Bool exclude) {
@@ -371,9 +251,7 @@ void CLayerDialog::Generate() {
   CVandrelNSGenLayerApplier applier(doc);
   applier.SetStopOnFailure(TRUE);
   if (!applier.ApplyToBranch(nullptr)) MessageDialog(GeLoadString(IDS_LAYER_GENERATION_FAILED));
-  UpdateAndStore();
-  ShowSelection();
-  Redraw();
+  StoreAndShowSelection();
 }
 
 void CLayerDialog::Protect(Bool protect) {
@@ -397,90 +275,25 @@ void CLayerDialog::Protect(Bool protect) {
   DeleteObj(tree);
 }
 
-void CLayerDialog::Clip(void (CMiniList::*move)(CTinyList*, Bool)) {
-  CLayerList* list = GetLayerList();
-  if (!HasLinkedTag() || !list) return;
-  list->layers.ReadSelectionFromView(&listView);
-  (list->layers.*move)(&list->clipboard, FALSE);
-  UpdateAndStore();
-  Redraw();
-}
-
-void CLayerDialog::ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const) {
-  CLayerList* list = GetLayerList();
-  if (!HasLinkedTag() || !list) return;
-  list->layers.ReadSelectionFromView(&listView);
-  (list->layers.*copy)(&list->clipboard, FALSE);
-}
-
-void CLayerDialog::Paste() {
-  CLayerList* list = GetLayerList();
-  if (!HasLinkedTag() || !list) return;
-  list->layers.DeselectAll();
-  list->clipboard.AppendCopiesTo(&list->layers, TRUE);
-  UpdateAndStore();
-  ShowSelection();
-  Redraw();
-}
-
 // A simple layer's name leaves every object with the layer; the message box
 // tells how many names went.
-void CLayerDialog::Delete(Bool all) {
-  CLayerList* list = GetLayerList();
-  if (!HasLinkedTag() || !list) return;
-  if (!all) list->layers.ReadSelectionFromView(&listView);
-  const LONG count = RemoveLayerNames(list, [all](const CLayerNode* layer) { return all || layer->selected; });
-  if (all)
-    list->layers.Clear();
-  else
-    list->layers.DeleteSelected();
+void CLayerDialog::DeleteEntries(CMiniList* items, Bool all) {
+  auto doomed = [all](const CLayerNode* layer) { return all || layer->selected; };
+  const LONG count = RemoveLayerNames(GetLayerList(), doomed);
+  CStorageListDialog::DeleteEntries(items, all);
   MessageDialog(LongToString(count) + GeLoadString(IDS_LAYER_NAMES_REMOVED));
-  UpdateAndStore();
-  Redraw();
 }
 
-void CLayerDialog::Move(void (CMiniList::*move)()) {
-  CLayerList* list = GetLayerList();
-  if (!HasLinkedTag() || !list) return;
-  list->layers.ReadSelectionFromView(&listView);
-  (list->layers.*move)();
-  UpdateAndStore();
-  ShowSelection();
-  Redraw();
-}
+CLayerDialog* GetLayerDialog(Bool open) { return g_instance.Get(open); }
 
-CLayerDialog* GetLayerDialog(Bool open) {
-  if (!g_dialog) g_dialog = NewObj<CLayerDialog>();
-  if (!g_dialog) {
-    GePrint(GeLoadString(IDS_LAYERDIALOG_FAILED));
-    return nullptr;
-  }
-  if (open) {
-    g_dialog->Open(TRUE, ID_LAYERDIALOG, -1, -1, 0, 0, 0);
-    g_dialog->Refresh(FALSE);
-  }
-  return g_dialog;
-}
-
-void FreeLayerDialog() {
-  if (g_dialog) {
-    if (g_dialog->IsOpen()) g_dialog->Close();
-    DeleteObj(g_dialog);
-  }
-  if (!g_link) return;
-  g_link->SetLink(nullptr);
-  BaseLink::Free(g_link);
-}
+void FreeLayerDialog() { g_instance.Free(); }
 
 Bool LayerDialog::Execute(BaseDocument*) {
   GetLayerDialog(TRUE);
   return TRUE;
 }
 
-Bool LayerDialog::RestoreLayout(void* secret) {
-  CLayerDialog* dialog = GetLayerDialog(FALSE);
-  return dialog ? dialog->RestoreLayout(ID_LAYERDIALOG, 0, secret) : FALSE;
-}
+Bool LayerDialog::RestoreLayout(void* secret) { return g_instance.RestoreLayout(secret); }
 
 Bool RegisterLayerDialog() {
   return RegisterNamedCommand(ID_LAYERDIALOG, IDS_LAYERDIALOG, IDS_LAYERDIALOG_HELP, "layerdialog.tif",

@@ -4,6 +4,7 @@
 #include "DialogMenu.h"
 #include "EnabledCommand.h"
 #include "LayerList.h"
+#include "StorageListDialog.h"
 
 // Numbered strings, the dialog resource, its gadgets and its menu entries.
 enum : LONG {
@@ -54,40 +55,28 @@ enum : LONG {
   LAYER_LINE_INDEX = 8,
 };
 
-// Shows the global layer list and edits it; every change goes at once, in
-// one undo step, into the LayerStorageTag that the process-wide tag link
-// names. The link follows the document's one active tag whenever that is a
+// Shows the global layer list and edits it; the storage tag is a
 // LayerStorageTag.
-class CLayerDialog : public GeDialog {
+class CLayerDialog : public CStorageListDialog {
  public:
   CLayerDialog();
-  ~CLayerDialog() override;
 
-  Bool CreateLayout() override;
-  Bool InitValues() override;
   Bool CoreMessage(LONG id, const BaseContainer& msg) override;
   Bool Command(LONG id, const BaseContainer& msg) override;
 
-  // Reads the layers again from the tag to show and rebuilds the view;
-  // without force a linked tag's non-empty list is left alone.
-  void Refresh(Bool force);
-  // The document's one active tag when it is a LayerStorageTag, else null.
-  BaseTag* GetSelectedTag();
+ protected:
+  CMiniList* GetItems() const override;
+  CMiniList* GetClipboard() const override;
+  void ReadTag(BaseTag* tag) override;
+  void WriteTag(BaseTag* tag) override;
+  void FinishLayout() override;
+  void RebuildListView() override;
+  void UpdateGadgets() override;
+  void DeleteEntries(CMiniList* items, Bool all) override;
+  void Unlinked() override;
 
  private:
-  void CompleteLayout();
   void BuildMenu();
-  Bool HasLinkedTag();
-  BaseTag* GetLinkedTag(BaseDocument* doc) const;
-  void RebuildListView();
-  void UpdateGadgets();
-  void WriteBack();
-  void UpdateAndStore();
-  void Redraw();
-  // After the change the list's selection is shown in the view.
-  void ShowSelection();
-  void Unlink();
-
   // The layer of the one selected line and its line; null, after telling
   // the user when not exactly one line is selected.
   CLayerNode* GetSingleLayer(LONG* line);
@@ -98,16 +87,6 @@ class CLayerDialog : public GeDialog {
   void ColumnButton(LONG line, LONG column);
   void Generate();
   void Protect(Bool protect);
-
-  Bool ListCommand(LONG id);
-  void Clip(void (CMiniList::*move)(CTinyList*, Bool));
-  void ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const);
-  void Paste();
-  void Delete(Bool all);
-  void Move(void (CMiniList::*move)());
-
-  SimpleListView listView;
-  BaseSelect* selection = nullptr;
 };
 
 // The one dialog, made on first use; null, after a console line, when it

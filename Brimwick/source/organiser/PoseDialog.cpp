@@ -2,35 +2,23 @@
 
 #include "../foundation/Parser.h"
 #include "BrimwickIds.h"
+#include "DialogInstance.h"
 #include "EnterNameCommentDialog.h"
-#include "ListViewSelection.h"
 #include "Registration.h"
 #include "VandrelPoseApplier.h"
 
 namespace {
 
-CPoseDialog* g_dialog = nullptr;
-BaseLink* g_link = nullptr;
+CDialogInstance<CPoseDialog> g_instance(ID_POSEDIALOG, IDS_POSEDIALOG_FAILED);
+
+const StorageListIds kIds = {DLG_POSEDIALOG,  IDC_POSE_LIST, ID_POSESTORAGETAG, IDS_POSE_NO_STORAGE_TAG,
+                             IDC_POSE_DELETE, IDC_POSE_UP,   IDC_POSE_DOWN};
 
 // 0 stands for a separator.
 const LONG kEditMenu[] = {IDM_CUT,         IDM_CUT_ADD,        IDM_COPY, IDM_COPY_ADD, IDM_PASTE,
                           IDM_DELETE,      IDM_DELETE_ALL,     0,        IDM_MOVE_UP,  IDM_MOVE_DOWN,
                           IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, 0,        IDM_RELOAD,   IDM_UNLINK};
 const LONG kPoseMenu[] = {IDM_POSE_NEW, IDM_POSE_SET, IDM_POSE_RECAPTURE, IDM_POSE_EDIT};
-
-// The document's one active tag when it is a PoseStorageTag; tags is filled.
-BaseTag* SinglePoseStorageTag(AtomArray* tags) {
-  BaseDocument* doc = GetActiveDocument();
-  if (!doc) return nullptr;
-  doc->GetActiveTags(tags);
-  if (tags->GetCount() != 1) return nullptr;
-  C4DAtom* tag = tags->GetIndex(0);
-  if (!tag) {
-    GePrint("[CPoseDialog::GetSelectedTag()] Missing selected element!");
-    return nullptr;
-  }
-  return tag->IsInstanceOf(ID_POSESTORAGETAG) ? static_cast<BaseTag*>(tag) : nullptr;
-}
 
 // The list's selection by position, which the list's re-reading loses.
 BaseSelect* SelectedPositions(const CMiniList& list) {
@@ -75,21 +63,7 @@ void SetPoseOnObjects(BaseDocument* doc, const AtomArray* objects, CPoseNode* po
 
 }  // namespace
 
-CPoseDialog::CPoseDialog() : selection(BaseSelect::Alloc()) {
-  g_link = BaseLink::Alloc();
-  if (g_link) g_link->SetLink(nullptr);
-}
-
-CPoseDialog::~CPoseDialog() { BaseSelect::Free(selection); }
-
-Bool CPoseDialog::CreateLayout() {
-  const Bool base = GeDialog::CreateLayout();
-  const Bool loaded = LoadDialogResource(DLG_POSEDIALOG);
-  CompleteLayout();
-  return base && loaded;
-}
-
-Bool CPoseDialog::InitValues() { return GeDialog::InitValues() ? TRUE : FALSE; }
+CPoseDialog::CPoseDialog() : CStorageListDialog(g_instance.link, kIds, "CPoseDialog") {}
 
 Bool CPoseDialog::CoreMessage(LONG id, const BaseContainer& msg) {
   if (id == EVMSG_CHANGE) Refresh(FALSE);
@@ -99,10 +73,6 @@ Bool CPoseDialog::CoreMessage(LONG id, const BaseContainer& msg) {
 Bool CPoseDialog::Command(LONG id, const BaseContainer& msg) {
   if (ListCommand(id)) return TRUE;
   switch (id) {
-    case IDM_RELOAD: Refresh(TRUE); break;
-    case IDM_UNLINK:
-      if (g_link) g_link->SetLink(nullptr);
-      break;
     case IDC_POSE_LIST:
       if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_DOUBLECLICK) SetPose();
       UpdateGadgets();
@@ -123,61 +93,7 @@ Bool CPoseDialog::Command(LONG id, const BaseContainer& msg) {
   return TRUE;
 }
 
-// The entries that edit the list; FALSE for any other id.
-Bool CPoseDialog::ListCommand(LONG id) {
-  switch (id) {
-    case IDM_CUT: Clip(&CMiniList::MoveSelectedTo); return TRUE;
-    case IDM_CUT_ADD: Clip(&CMiniList::ExtractSelectedTo); return TRUE;
-    case IDM_COPY: ClipCopy(&CMiniList::CopySelectedTo); return TRUE;
-    case IDM_COPY_ADD: ClipCopy(&CMiniList::AppendSelectedCopiesTo); return TRUE;
-    case IDM_PASTE: Paste(); return TRUE;
-    case IDM_DELETE:
-    case IDC_POSE_DELETE: Delete(FALSE); return TRUE;
-    case IDM_DELETE_ALL: Delete(TRUE); return TRUE;
-    case IDM_MOVE_UP:
-    case IDC_POSE_UP: Move(&CMiniList::MoveSelectedUp); return TRUE;
-    case IDM_MOVE_DOWN:
-    case IDC_POSE_DOWN: Move(&CMiniList::MoveSelectedDown); return TRUE;
-    case IDM_MOVE_TO_TOP: Move(&CMiniList::MoveSelectedToTop); return TRUE;
-    case IDM_MOVE_TO_BOTTOM: Move(&CMiniList::MoveSelectedToBottom); return TRUE;
-    default: return FALSE;
-  }
-}
-
-void CPoseDialog::Refresh(Bool force) {
-  CPoseList* list = GetGlobalPoseList();
-  BaseDocument* doc = GetActiveDocument();
-  if (!list || !g_link || !doc) return;
-  BaseTag* selected = GetSelectedTag();
-  BaseTag* linked = GetLinkedTag(doc);
-  if (linked && (!selected || selected == linked)) {
-    if (!force && list->poses.GetCount() > 0) return;
-    list->ReadFromContainer(linked->GetDataInstance());
-  } else if (selected) {
-    list->ReadFromContainer(selected->GetDataInstance());
-    g_link->SetLink(selected);
-  } else {
-    list->poses.Clear();
-  }
-  RebuildListView();
-  UpdateGadgets();
-  Redraw();
-}
-
-BaseTag* CPoseDialog::GetSelectedTag() {
-  AtomArray* tags = AtomArray::Alloc();
-  if (!tags) {
-    GePrint("[CPoseDialog::GetSelectedTag()] Allocation of AtomArray failed!");
-    return nullptr;
-  }
-  BaseTag* tag = SinglePoseStorageTag(tags);
-  AtomArray::Free(tags);
-  return tag;
-}
-
-void CPoseDialog::CompleteLayout() {
-  listView.AttachListView(this, IDC_POSE_LIST);
-  listView.SetProperty(LISTVIEW_PROPERTY_MULTIPLE, 1);
+void CPoseDialog::FinishLayout() {
   BuildMenu();
   BaseContainer layout;
   layout.SetLong(POSE_LINE_NAME, LISTVIEW_COLUMN_TEXT);
@@ -190,18 +106,6 @@ void CPoseDialog::BuildMenu() {
   AddSubMenu(this, IDS_MENU_EDIT, kEditMenu);
   AddSubMenu(this, IDS_MENU_POSE, kPoseMenu);
   MenuFinished();
-}
-
-Bool CPoseDialog::HasLinkedTag() {
-  BaseDocument* doc = GetActiveDocument();
-  if (doc && GetLinkedTag(doc)) return TRUE;
-  MessageDialog(GeLoadString(IDS_POSE_NO_STORAGE_TAG));
-  return FALSE;
-}
-
-// The link only ever names a PoseStorageTag.
-BaseTag* CPoseDialog::GetLinkedTag(BaseDocument* doc) const {
-  return g_link ? static_cast<BaseTag*>(g_link->GetLink(doc, 0)) : nullptr;
 }
 
 void CPoseDialog::RebuildListView() {
@@ -237,35 +141,29 @@ void CPoseDialog::UpdateGadgets() {
   SetString(IDC_POSE_COMMENT, comment);
 }
 
-// The tag's change message reads the list back at once; the selection that
-// the action made is kept across that re-read.
-void CPoseDialog::WriteBack() {
+CMiniList* CPoseDialog::GetItems() const {
   CPoseList* list = GetGlobalPoseList();
-  BaseDocument* doc = GetActiveDocument();
-  BaseTag* tag = list && doc ? GetLinkedTag(doc) : nullptr;
-  if (!tag) return;
-  BaseSelect* kept = SelectedPositions(list->poses);
-  doc->StartUndo();
-  doc->AddUndo(UNDO_CHANGE, tag);
-  list->WriteToContainer(tag->GetDataInstance());
+  return list ? &list->poses : nullptr;
+}
+
+CMiniList* CPoseDialog::GetClipboard() const {
+  CPoseList* list = GetGlobalPoseList();
+  return list ? &list->clipboard : nullptr;
+}
+
+void CPoseDialog::ReadTag(BaseTag* tag) { GetGlobalPoseList()->ReadFromContainer(tag->GetDataInstance()); }
+
+void CPoseDialog::WriteTag(BaseTag* tag) {
+  GetGlobalPoseList()->WriteToContainer(tag->GetDataInstance());
   tag->Message(MSG_CHANGE);
-  doc->EndUndo();
-  Reselect(list->poses, kept);
+}
+
+void CPoseDialog::StoreInTag(BaseDocument* doc, BaseTag* tag) {
+  CMiniList* poses = GetItems();
+  BaseSelect* kept = SelectedPositions(*poses);
+  CStorageListDialog::StoreInTag(doc, tag);
+  Reselect(*poses, kept);
   BaseSelect::Free(kept);
-}
-
-void CPoseDialog::UpdateAndStore() {
-  RebuildListView();
-  UpdateGadgets();
-  WriteBack();
-}
-
-void CPoseDialog::Redraw() { listView.Redraw(); }
-
-void CPoseDialog::ShowSelection() {
-  CPoseList* list = GetGlobalPoseList();
-  if (list) list->poses.WriteSelectionToView(&listView);
-  UpdateGadgets();
 }
 
 Bool CPoseDialog::ParseFilter(ParseNode** tree) {
@@ -301,15 +199,7 @@ Bool CPoseDialog::CapturePose(CPoseNode* pose) {
   return captured;
 }
 
-CPoseNode* CPoseDialog::GetSinglePose(LONG* line) {
-  *line = GetSingleSelection(&listView);
-  if (*line == SINGLE_SELECTION_NONE || *line == SINGLE_SELECTION_SEVERAL) {
-    MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
-    return nullptr;
-  }
-  CPoseList* list = GetGlobalPoseList();
-  return list ? static_cast<CPoseNode*>(list->poses.GetNth(*line)) : nullptr;
-}
+CPoseNode* CPoseDialog::GetSinglePose(LONG* line) { return static_cast<CPoseNode*>(GetSingleEntry(line)); }
 
 void CPoseDialog::NewPose() {
   if (!HasLinkedTag()) return;
@@ -325,10 +215,7 @@ void CPoseDialog::NewPose() {
     MessageDialog(GeLoadString(IDS_POSE_NEW_FAILED));
     list->poses.RemoveAndDelete(pose);
   }
-  UpdateAndStore();
-  SetSingleSelection(&listView, list->poses.GetCount() - 1);
-  UpdateGadgets();
-  Redraw();
+  StoreAndSelectLast(list->poses);
 }
 
 // The joints are replaced only by a capture that worked: a failed one keeps
@@ -344,10 +231,7 @@ void CPoseDialog::RecapturePose() {
   else
     MessageDialog(GeLoadString(IDS_POSE_RECAPTURE_FAILED));
   DeleteObj(captured);
-  UpdateAndStore();
-  SetSingleSelection(&listView, line);
-  UpdateGadgets();
-  Redraw();
+  StoreAndSelect(line);
 }
 
 void CPoseDialog::EditPose() {
@@ -355,10 +239,7 @@ void CPoseDialog::EditPose() {
   LONG line = 0;
   CPoseNode* pose = GetSinglePose(&line);
   if (!pose || !EnterNameComment(pose->name, pose->comment)) return;
-  UpdateAndStore();
-  SetSingleSelection(&listView, line);
-  UpdateGadgets();
-  Redraw();
+  StoreAndSelect(line);
 }
 
 // Needs no storage tag: it works on the active objects alone.
@@ -378,87 +259,16 @@ void CPoseDialog::SetPose() {
   AtomArray::Free(objects);
 }
 
-void CPoseDialog::Clip(void (CMiniList::*move)(CTinyList*, Bool)) {
-  CPoseList* list = GetGlobalPoseList();
-  if (!HasLinkedTag() || !list) return;
-  list->poses.ReadSelectionFromView(&listView);
-  (list->poses.*move)(&list->clipboard, FALSE);
-  UpdateAndStore();
-  Redraw();
-}
+CPoseDialog* GetPoseDialog(Bool open) { return g_instance.Get(open); }
 
-void CPoseDialog::ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const) {
-  CPoseList* list = GetGlobalPoseList();
-  if (!HasLinkedTag() || !list) return;
-  list->poses.ReadSelectionFromView(&listView);
-  (list->poses.*copy)(&list->clipboard, FALSE);
-}
-
-void CPoseDialog::Paste() {
-  CPoseList* list = GetGlobalPoseList();
-  if (!HasLinkedTag() || !list) return;
-  list->poses.DeselectAll();
-  list->clipboard.AppendCopiesTo(&list->poses, TRUE);
-  UpdateAndStore();
-  ShowSelection();
-  Redraw();
-}
-
-void CPoseDialog::Delete(Bool all) {
-  CPoseList* list = GetGlobalPoseList();
-  if (!HasLinkedTag() || !list) return;
-  if (all) {
-    list->poses.Clear();
-  } else {
-    list->poses.ReadSelectionFromView(&listView);
-    list->poses.DeleteSelected();
-  }
-  UpdateAndStore();
-  Redraw();
-}
-
-void CPoseDialog::Move(void (CMiniList::*move)()) {
-  CPoseList* list = GetGlobalPoseList();
-  if (!HasLinkedTag() || !list) return;
-  list->poses.ReadSelectionFromView(&listView);
-  (list->poses.*move)();
-  UpdateAndStore();
-  ShowSelection();
-  Redraw();
-}
-
-CPoseDialog* GetPoseDialog(Bool open) {
-  if (!g_dialog) g_dialog = NewObj<CPoseDialog>();
-  if (!g_dialog) {
-    GePrint(GeLoadString(IDS_POSEDIALOG_FAILED));
-    return nullptr;
-  }
-  if (open) {
-    g_dialog->Open(TRUE, ID_POSEDIALOG, -1, -1, 0, 0, 0);
-    g_dialog->Refresh(FALSE);
-  }
-  return g_dialog;
-}
-
-void FreePoseDialog() {
-  if (g_dialog) {
-    if (g_dialog->IsOpen()) g_dialog->Close();
-    DeleteObj(g_dialog);
-  }
-  if (!g_link) return;
-  g_link->SetLink(nullptr);
-  BaseLink::Free(g_link);
-}
+void FreePoseDialog() { g_instance.Free(); }
 
 Bool PoseDialog::Execute(BaseDocument*) {
   GetPoseDialog(TRUE);
   return TRUE;
 }
 
-Bool PoseDialog::RestoreLayout(void* secret) {
-  CPoseDialog* dialog = GetPoseDialog(FALSE);
-  return dialog ? dialog->RestoreLayout(ID_POSEDIALOG, 0, secret) : FALSE;
-}
+Bool PoseDialog::RestoreLayout(void* secret) { return g_instance.RestoreLayout(secret); }
 
 Bool RegisterPoseDialog() {
   return RegisterNamedCommand(ID_POSEDIALOG, IDS_POSEDIALOG, IDS_POSEDIALOG_HELP, "posedialog.tif",

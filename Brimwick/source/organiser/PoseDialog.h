@@ -5,6 +5,7 @@
 #include "DialogMenu.h"
 #include "EnabledCommand.h"
 #include "PoseList.h"
+#include "StorageListDialog.h"
 
 // Numbered strings, the dialog resource, its gadgets and its menu entries.
 enum : LONG {
@@ -43,38 +44,29 @@ enum : LONG {
   POSE_LINE_INDEX = 3,
 };
 
-// Shows the global pose list and edits it; every change goes at once, in
-// one undo step, into the PoseStorageTag that the process-wide tag link
-// names. The link follows the document's one active tag whenever that is a
+// Shows the global pose list and edits it; the storage tag is a
 // PoseStorageTag.
-class CPoseDialog : public GeDialog {
+class CPoseDialog : public CStorageListDialog {
  public:
   CPoseDialog();
-  ~CPoseDialog() override;
 
-  Bool CreateLayout() override;
-  Bool InitValues() override;
   Bool CoreMessage(LONG id, const BaseContainer& msg) override;
   Bool Command(LONG id, const BaseContainer& msg) override;
 
-  // Reads the poses again from the tag to show and rebuilds the view;
-  // without force a linked tag's non-empty list is left alone.
-  void Refresh(Bool force);
-  // The document's one active tag when it is a PoseStorageTag, else null.
-  BaseTag* GetSelectedTag();
+ protected:
+  CMiniList* GetItems() const override;
+  CMiniList* GetClipboard() const override;
+  void ReadTag(BaseTag* tag) override;
+  void WriteTag(BaseTag* tag) override;
+  void FinishLayout() override;
+  void RebuildListView() override;
+  void UpdateGadgets() override;
+  // The tag's change message reads the list back at once; the selection
+  // that the action made is kept across that re-read.
+  void StoreInTag(BaseDocument* doc, BaseTag* tag) override;
 
  private:
-  void CompleteLayout();
   void BuildMenu();
-  Bool HasLinkedTag();
-  BaseTag* GetLinkedTag(BaseDocument* doc) const;
-  void RebuildListView();
-  void UpdateGadgets();
-  void WriteBack();
-  void UpdateAndStore();
-  void Redraw();
-  // After the change the list's selection is shown in the view.
-  void ShowSelection();
   // The tree of the expression gadget, null for an empty text; FALSE after
   // showing the parse error.
   Bool ParseFilter(ParseNode** tree);
@@ -87,16 +79,6 @@ class CPoseDialog : public GeDialog {
   void RecapturePose();
   void EditPose();
   void SetPose();
-
-  Bool ListCommand(LONG id);
-  void Clip(void (CMiniList::*move)(CTinyList*, Bool));
-  void ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const);
-  void Paste();
-  void Delete(Bool all);
-  void Move(void (CMiniList::*move)());
-
-  SimpleListView listView;
-  BaseSelect* selection = nullptr;
 };
 
 // The one dialog, made on first use; null, after a console line, when it
