@@ -22,13 +22,7 @@ class EnterUnicodeNameDialogTest : public BrimwickSceneTest {
   void TearDown() override { host::FailAllocationsFrom(0); }
 
   // Opens the dialog through its command; the console is cleared after.
-  GeDialog* OpenDialog() {
-    EXPECT_TRUE(host::ExecuteCommand(ID_ENTERUNICODENAMEDIALOG, doc_));
-    GeDialog* dialog = host::FindDialog(ID_ENTERUNICODENAMEDIALOG);
-    EXPECT_NE(dialog, nullptr);
-    headless::ClearCaptures();
-    return dialog;
-  }
+  GeDialog* OpenDialog() { return OpenByCommand(ID_ENTERUNICODENAMEDIALOG); }
   static std::string Output(GeDialog* dialog) {
     return headless::Utf8(host::GadgetText(dialog, IDC_UNICODENAME_OUTPUT));
   }

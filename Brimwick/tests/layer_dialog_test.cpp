@@ -80,17 +80,9 @@ class LayerDialogTest : public BrimwickSceneTest {
   // Opens the dialog through its command with tag as the one active tag;
   // captures, undo steps and the event log are cleared after.
   GeDialog* Open(BaseTag* tag) {
-    if (tag) doc_->SetActiveTag(tag);
-    EXPECT_TRUE(host::ExecuteCommand(ID_LAYERDIALOG, doc_));
-    GeDialog* dialog = host::FindDialog(ID_LAYERDIALOG);
-    EXPECT_NE(dialog, nullptr);
+    GeDialog* dialog = OpenByCommand(ID_LAYERDIALOG, tag);
     Forget();
     return dialog;
-  }
-  void Forget() {
-    headless::ClearCaptures();
-    host::ClearUndoSteps(doc_);
-    host::ClearEventLog();
   }
 
   static SimpleListView* View(GeDialog* dialog) { return host::AttachedListView(dialog, IDC_LAYER_LIST); }

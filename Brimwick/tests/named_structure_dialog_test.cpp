@@ -30,13 +30,7 @@ class NamedStructureDialogTest : public BrimwickSceneTest {
   }
 
   // Opens the dialog through its command; the captures are cleared after.
-  GeDialog* OpenDialog() {
-    EXPECT_TRUE(host::ExecuteCommand(ID_NAMEDSTRUCTUREDIALOG, doc_));
-    GeDialog* dialog = host::FindDialog(ID_NAMEDSTRUCTUREDIALOG);
-    EXPECT_NE(dialog, nullptr);
-    headless::ClearCaptures();
-    return dialog;
-  }
+  GeDialog* OpenDialog() { return OpenByCommand(ID_NAMEDSTRUCTUREDIALOG); }
   // Types text into the field, clears the captures, then clicks the gadget.
   static std::optional<Bool> Press(GeDialog* dialog, LONG id, const std::string& text) {
     EXPECT_EQ(host::TypeText(dialog, IDC_NS_TEXT, host::FromUtf8(text)).has_value(), true);

@@ -57,17 +57,9 @@ class PoseDialogTest : public BrimwickSceneTest {
   // Opens the dialog through its command with tag as the one active tag;
   // captures, undo steps and the event log are cleared after.
   GeDialog* Open(BaseTag* tag) {
-    if (tag) doc_->SetActiveTag(tag);
-    EXPECT_TRUE(host::ExecuteCommand(ID_POSEDIALOG, doc_));
-    GeDialog* dialog = host::FindDialog(ID_POSEDIALOG);
-    EXPECT_NE(dialog, nullptr);
+    GeDialog* dialog = OpenByCommand(ID_POSEDIALOG, tag);
     Forget();
     return dialog;
-  }
-  void Forget() {
-    headless::ClearCaptures();
-    host::ClearUndoSteps(doc_);
-    host::ClearEventLog();
   }
 
   static SimpleListView* View(GeDialog* dialog) { return host::AttachedListView(dialog, IDC_POSE_LIST); }

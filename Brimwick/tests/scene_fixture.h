@@ -6,6 +6,8 @@
 #include <string>
 
 #include "headless/plugin_fixture.h"
+#include "host/commands.h"
+#include "host/dialogs.h"
 #include "host/undo.h"
 
 // Brimwick started in-process, with an empty active document.
@@ -21,6 +23,24 @@ class BrimwickSceneTest : public ::testing::Test {
     return headless::AddNullObject(doc_, name, parent);
   }
   void Select(BaseObject* op) { doc_->SetActiveObject(op, SELECTION_ADD); }
+
+  // Runs the command of a dialog, with activeTag (when given) as the one
+  // active tag, and returns the dialog it opened; the console and message
+  // boxes are cleared after.
+  GeDialog* OpenByCommand(LONG commandId, BaseTag* activeTag = nullptr) {
+    if (activeTag) doc_->SetActiveTag(activeTag);
+    EXPECT_TRUE(host::ExecuteCommand(commandId, doc_));
+    GeDialog* dialog = host::FindDialog(commandId);
+    EXPECT_NE(dialog, nullptr);
+    headless::ClearCaptures();
+    return dialog;
+  }
+  // Forgets the console, message boxes, undo steps and refresh requests.
+  void Forget() {
+    headless::ClearCaptures();
+    host::ClearUndoSteps(doc_);
+    host::ClearEventLog();
+  }
 
   headless::StartedPlugin plugin_{ODDMERE_PLUGIN_DIR, "Brimwick", c4d_main};
   BaseDocument* doc_ = nullptr;
