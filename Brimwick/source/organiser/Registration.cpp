@@ -1,12 +1,5 @@
 #include "Registration.h"
 
-Bool RegisterNamedTag(LONG id, LONG nameString, LONG info, DataAllocator* allocator, const CHAR* description,
-                      const CHAR* icon) {
-  const String name = GeLoadString(nameString);
-  if (name.GetLength() == 0) return TRUE;
-  return RegisterTagPlugin(id, name, info, allocator, description, icon, 0);
-}
-
 Bool RegisterNamedCommand(LONG id, LONG nameString, LONG helpString, const CHAR* icon, CommandData* (*allocate)(),
                           const CHAR* missingNameLine) {
   const String name = GeLoadString(nameString);

@@ -1,12 +1,8 @@
 #ifndef BRIMWICK_REGISTRATION_H
 #define BRIMWICK_REGISTRATION_H
 
+#include "BaseClasses/PluginRegistration.h"
 #include "c4d.h"
-
-// Registers a tag under its numbered name string; a tag whose name is
-// missing from the resource is skipped and counts as registered.
-Bool RegisterNamedTag(LONG id, LONG nameString, LONG info, DataAllocator* allocator, const CHAR* description,
-                      const CHAR* icon);
 
 // Registers a command under its numbered name and help strings, with the one
 // object that allocate makes. A command whose name is missing is skipped and

@@ -4,7 +4,7 @@
 #include "BaseClasses/SceneHelpers.h"
 #include "MorphTagSupport.h"
 #include "QuellaryIds.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 
 NodeData* MorphBaseTag::Alloc() { return NewObj<MorphBaseTag>(); }
 

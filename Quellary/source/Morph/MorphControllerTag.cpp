@@ -9,7 +9,7 @@
 #include "MorphTargetBlocks.h"
 #include "MorphTargetListCheck.h"
 #include "QuellaryIds.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 
 namespace {
 

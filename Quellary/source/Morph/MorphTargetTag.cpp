@@ -5,7 +5,7 @@
 #include "MirrorMatcher.h"
 #include "MorphTagSupport.h"
 #include "QuellaryIds.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "HelpText.h"
 #include "ObjectLookup.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
 
@@ -227,6 +227,6 @@ LONG DistanceLocalTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op, 
 }
 
 Bool RegisterDistanceLocalTag() {
-  return RegisterNamedTag(ID_DISTANCELOCALTAG, IDS_DISTANCELOCALTAG, DistanceLocalTag::Alloc, "Tdistancelocaltag",
-                          "distancelocaltag.tif");
+  return RegisterNamedTag(ID_DISTANCELOCALTAG, IDS_DISTANCELOCALTAG, TORSANDI_TAG_INFO, DistanceLocalTag::Alloc,
+                          "Tdistancelocaltag", "distancelocaltag.tif");
 }

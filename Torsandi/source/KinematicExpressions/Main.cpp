@@ -1,5 +1,5 @@
+#include "BaseClasses/PluginRegistration.h"
 #include "DistanceLocalTag.h"
-#include "Registration.h"
 #include "SplineControllerTag.h"
 #include "TargetLocalTag.h"
 #include "TransformationApplyLocalTag.h"
@@ -7,12 +7,7 @@
 
 namespace {
 
-struct Step {
-  const CHAR* name;
-  Bool (*run)();
-};
-
-const Step kRegistrations[] = {
+const RegistrationStep kRegistrations[] = {
     {"RegisterTransformationApplyLocalTag", RegisterTransformationApplyLocalTag},
     {"RegisterTargetLocalTag", RegisterTargetLocalTag},
     {"RegisterDistanceLocalTag", RegisterDistanceLocalTag},
@@ -24,14 +19,9 @@ const Step kRegistrations[] = {
 
 Bool PluginStart() {
   GePrint("Start Loading Torsandi V 4.0.0; kinematic expression tags:");
-  for (const Step& step : kRegistrations) {
-    const Bool ok = step.run();
-    GePrint(String("- ") + step.name + (ok ? " OK" : " ERROR"));
-    if (!ok) {
-      PrintFailureText();
-      return FALSE;
-    }
-  }
+  if (!RunRegistrationSteps(kRegistrations, sizeof kRegistrations / sizeof kRegistrations[0],
+                            "Loading Torsandi: Error occurred."))
+    return FALSE;
   GePrint("Loading Torsandi Completed OK.");
   return TRUE;
 }

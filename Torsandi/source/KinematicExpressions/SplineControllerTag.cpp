@@ -2,7 +2,7 @@
 
 #include "HelpText.h"
 #include "ObjectLookup.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 
 namespace {
@@ -141,6 +141,6 @@ LONG SplineControllerTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* o
 }
 
 Bool RegisterSplineControllerTag() {
-  return RegisterNamedTag(ID_SPLINECONTROLLERTAG, IDS_SPLINECONTROLLERTAG, SplineControllerTag::Alloc,
-                          "Tsplinecontrollertag", "splinecontrollertag.tif");
+  return RegisterNamedTag(ID_SPLINECONTROLLERTAG, IDS_SPLINECONTROLLERTAG, TORSANDI_TAG_INFO,
+                          SplineControllerTag::Alloc, "Tsplinecontrollertag", "splinecontrollertag.tif");
 }

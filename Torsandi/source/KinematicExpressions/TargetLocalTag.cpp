@@ -2,7 +2,7 @@
 
 #include "HelpText.h"
 #include "ObjectLookup.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 
 NodeData* TargetLocalTag::Alloc() { return NewObj<TargetLocalTag>(); }
@@ -56,6 +56,6 @@ LONG TargetLocalTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op, Ba
 }
 
 Bool RegisterTargetLocalTag() {
-  return RegisterNamedTag(ID_TARGETLOCALTAG, IDS_TARGETLOCALTAG, TargetLocalTag::Alloc, "Ttargetlocaltag",
-                          "targetlocaltag.tif");
+  return RegisterNamedTag(ID_TARGETLOCALTAG, IDS_TARGETLOCALTAG, TORSANDI_TAG_INFO, TargetLocalTag::Alloc,
+                          "Ttargetlocaltag", "targetlocaltag.tif");
 }

@@ -12,6 +12,11 @@ enum : LONG {
   ID_DISTANCELOCALTAG = 1009199,
 };
 
+// Every tag is evaluated with the scene.
+enum : LONG {
+  TORSANDI_TAG_INFO = 11,
+};
+
 // The on/off switch of every tag.
 enum : LONG {
   ID_TAG_ENABLED = 1000999,

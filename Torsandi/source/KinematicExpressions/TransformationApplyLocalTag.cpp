@@ -4,7 +4,7 @@
 #include "HelpText.h"
 #include "LimitFunctions.h"
 #include "ObjectLookup.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
 
@@ -194,7 +194,7 @@ LONG TransformationApplyLocalTag::Execute(BaseTag* tag, BaseDocument* doc, BaseO
 }
 
 Bool RegisterTransformationApplyLocalTag() {
-  return RegisterNamedTag(ID_TRANSFORMATIONAPPLYLOCALTAG, IDS_TRANSFORMATIONAPPLYLOCALTAG,
+  return RegisterNamedTag(ID_TRANSFORMATIONAPPLYLOCALTAG, IDS_TRANSFORMATIONAPPLYLOCALTAG, TORSANDI_TAG_INFO,
                           TransformationApplyLocalTag::Alloc, "Ttransformationapplylocaltag",
                           "transformationapplylocaltag.tif");
 }

@@ -2,7 +2,7 @@
 
 #include "Angles.h"
 #include "LimitFunctions.h"
-#include "Registration.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
 
@@ -153,6 +153,6 @@ LONG TransformationLimitTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject
 }
 
 Bool RegisterTransformationLimitTag() {
-  return RegisterNamedTag(ID_TRANSFORMATIONLIMITTAG, IDS_TRANSFORMATIONLIMITTAG, TransformationLimitTag::Alloc,
-                          "Ttransformationlimittag", "transformationlimittag.tif");
+  return RegisterNamedTag(ID_TRANSFORMATIONLIMITTAG, IDS_TRANSFORMATIONLIMITTAG, TORSANDI_TAG_INFO,
+                          TransformationLimitTag::Alloc, "Ttransformationlimittag", "transformationlimittag.tif");
 }
