@@ -38,6 +38,26 @@ TEST_F(SceneHelpersTest, ObjectPathJoinsTheAncestorsNames) {
   EXPECT_EQ(Utf8(GetObjectPath(nullptr)), "");
 }
 
+TEST_F(SceneHelpersTest, NextInBranchWalksPreOrderWithoutLeavingTheBranch) {
+  BaseObject* a = Add("a");
+  BaseObject* a1 = Add("a1", a);
+  BaseObject* a11 = Add("a11", a1);
+  BaseObject* a2 = Add("a2", a);
+  BaseObject* b = Add("b");
+  struct Case {
+    BaseObject* op;
+    BaseObject* stop;
+    Bool descend;
+    BaseObject* next;
+  };
+  for (const Case& c : {Case{a, nullptr, TRUE, a1}, Case{a11, nullptr, TRUE, a2}, Case{a2, nullptr, TRUE, b},
+                        Case{b, nullptr, TRUE, nullptr}, Case{a, nullptr, FALSE, b}, Case{a1, a, FALSE, a2},
+                        Case{a11, a1, TRUE, nullptr}, Case{a2, a, TRUE, nullptr}, Case{a, a, FALSE, nullptr}}) {
+    EXPECT_EQ(GetNextInBranch(c.op, c.stop, c.descend), c.next)
+        << Utf8(c.op->GetName()) << " " << (c.stop ? Utf8(c.stop->GetName()) : "-") << " " << c.descend;
+  }
+}
+
 TEST_F(SceneHelpersTest, ExpandParentsSkipsOnlyTheBlockedAncestor) {
   struct Case {
     Bool respectBlockFolding;

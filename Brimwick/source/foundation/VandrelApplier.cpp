@@ -1,17 +1,6 @@
 #include "VandrelApplier.h"
 
-namespace {
-
-// The next sibling of op or of its nearest ancestor below parent that has one.
-BaseObject* NextAfterBranch(BaseObject* op, BaseObject* parent) {
-  while (!op->GetNext()) {
-    op = op->GetUp();
-    if (!op || op == parent) return nullptr;
-  }
-  return op->GetNext();
-}
-
-}  // namespace
+#include "BaseClasses/SceneHelpers.h"
 
 CVandrelApplier::CVandrelApplier() : stopOnFailure(FALSE) {}
 
@@ -36,7 +25,7 @@ Bool CVandrelApplier::WalkBelow(BaseObject* parent, BaseObject* first, Bool resu
   while (op) {
     const Next next = Visit(op, result);
     if (next == Next::Stop) return FALSE;
-    op = next == Next::Descend && op->GetDown() ? op->GetDown() : NextAfterBranch(op, parent);
+    op = GetNextInBranch(op, parent, next == Next::Descend);
   }
   return result;
 }

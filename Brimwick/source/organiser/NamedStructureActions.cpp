@@ -1,6 +1,7 @@
 #include "NamedStructureActions.h"
 
 #include "../foundation/Parser.h"
+#include "BaseClasses/SceneHelpers.h"
 #include "NameList.h"
 #include "VandrelNSAppliers.h"
 
@@ -8,17 +9,9 @@ namespace {
 
 void Show(LONG message) { MessageDialog(GeLoadString(message)); }
 
-// The next object after op in pre-order.
-BaseObject* NextInDocument(BaseObject* op) {
-  if (op->GetDown()) return op->GetDown();
-  for (; op; op = op->GetUp())
-    if (op->GetNext()) return op->GetNext();
-  return nullptr;
-}
-
 template <typename Change>
 void ForEachObject(BaseDocument* doc, Change change) {
-  for (BaseObject* op = doc->GetFirstObject(); op; op = NextInDocument(op))
+  for (BaseObject* op = doc->GetFirstObject(); op; op = GetNextInBranch(op, nullptr, TRUE))
     if (op->IsInstanceOf(Obase)) change(op);
 }
 

@@ -2,6 +2,7 @@
 
 #include "c4d_nodedata.h"
 #include "host/registry.h"
+#include "host/walk.h"
 
 namespace host {
 namespace {
@@ -9,12 +10,6 @@ namespace {
 bool IsEvaluated(const BaseTag* tag) {
   const TagPlugin* plugin = Registry::Get().FindTag(tag->GetType());
   return plugin && (plugin->values.info & kTagInfoEvaluated) && tag->GetNodeData();
-}
-
-BaseObject* NextInPreOrder(BaseObject* op) {
-  if (op->GetDown()) return op->GetDown();
-  while (op && !op->GetNext()) op = op->GetUp();
-  return op ? op->GetNext() : nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "c4d_basetag.h"
 #include "c4d_customdatatype.h"
 #include "host/registry.h"
+#include "host/walk.h"
 
 namespace host {
 namespace {
@@ -53,12 +54,7 @@ class SceneWriter {
     while (op) {
       if (!Object(op)) return false;
       file_.WriteLong(CountSiblings(op->GetDown()));
-      if (op->GetDown()) {
-        op = op->GetDown();
-        continue;
-      }
-      while (op && !op->GetNext()) op = op->GetUp();
-      if (op) op = op->GetNext();
+      op = NextInPreOrder(op);
     }
     return true;
   }
@@ -374,16 +370,9 @@ class SceneReader {
 
   void ResolveLinks(BaseDocument* doc) {
     ResolveIn(doc->GetDataInstance());
-    BaseObject* op = doc->GetFirstObject();
-    while (op) {
+    for (BaseObject* op = doc->GetFirstObject(); op; op = NextInPreOrder(op)) {
       ResolveIn(op->GetDataInstance());
       for (BaseTag* tag = op->GetFirstTag(); tag; tag = tag->GetNext()) ResolveIn(tag->GetDataInstance());
-      if (op->GetDown()) {
-        op = op->GetDown();
-        continue;
-      }
-      while (op && !op->GetNext()) op = op->GetUp();
-      if (op) op = op->GetNext();
     }
   }
 

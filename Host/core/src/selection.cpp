@@ -9,6 +9,7 @@
 #include "c4d_atomarray.h"
 #include "c4d_basedocument.h"
 #include "c4d_basetag.h"
+#include "host/walk.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ std::vector<BaseList2D*> ActiveIn(const BaseDocument* doc, LONG type) {
   for (BaseList2D* element : ActiveElements())
     if (element->IsInstanceOf(type) && element->GetDocument() == doc) found.push_back(element);
   return found;
-}
-
-// Without recursion, so that a tree of any depth is walked.
-BaseObject* NextInPreOrder(BaseObject* op, bool skipBranch) {
-  if (!skipBranch && op->GetDown()) return op->GetDown();
-  while (op && !op->GetNext()) op = op->GetUp();
-  return op ? op->GetNext() : nullptr;
 }
 
 bool IsActive(const BaseList2D* element) { return element->GetBit(BIT_ACTIVE); }
@@ -76,7 +70,7 @@ void BaseDocument::GetActiveObjects(AtomArray* selection, Bool children) const {
   while (op) {
     const bool isActive = IsActive(op);
     if (isActive) selection->Append(op);
-    op = NextInPreOrder(op, isActive && !children);
+    op = host::NextInPreOrder(op, isActive && !children);
   }
 }
 
@@ -88,7 +82,7 @@ void BaseDocument::GetActiveTags(AtomArray* selection) const {
     for (BaseList2D* tag : active) selection->Append(tag);
     return;
   }
-  for (BaseObject* op = GetFirstObject(); op; op = NextInPreOrder(op, false))
+  for (BaseObject* op = GetFirstObject(); op; op = host::NextInPreOrder(op))
     for (BaseTag* tag = op->GetFirstTag(); tag; tag = tag->GetNext())
       if (IsActive(tag)) selection->Append(tag);
 }

@@ -17,6 +17,12 @@ void ExpandParents(BaseObject* object, Bool respectBlockFolding) {
   }
 }
 
+BaseObject* GetNextInBranch(BaseObject* op, BaseObject* stop, Bool descend) {
+  if (descend && op->GetDown()) return op->GetDown();
+  while (op && op != stop && !op->GetNext()) op = op->GetUp();
+  return op && op != stop ? op->GetNext() : nullptr;
+}
+
 BaseObject* FindObjectByName(const String& name, BaseObject* parent) {
   return FindObjectByNameDepth(name, parent, std::numeric_limits<LONG>::max());
 }

@@ -16,6 +16,12 @@ String GetObjectPath(BaseObject* object);
 // that carries a BlockFoldingTag is skipped, the walk goes on above it.
 void ExpandParents(BaseObject* object, Bool respectBlockFolding);
 
+// The object after op in pre-order without leaving the branch of stop (null:
+// the whole document): op's first child when descend, else the next sibling
+// of op or of its nearest ancestor below stop; null at the end. Walks built
+// on it need no recursion, so branches of any depth are safe.
+BaseObject* GetNextInBranch(BaseObject* op, BaseObject* stop, Bool descend);
+
 // First descendant of parent with that name, in pre-order; the parent itself
 // never matches.
 BaseObject* FindObjectByName(const String& name, BaseObject* parent);

@@ -128,16 +128,8 @@ void MorphBaseTag::RemapTargetsInBranch(BaseObject* object, const TranslationMap
                                         BaseTag* baseTag) {
   if (!object) return;
   BaseObject* const stop = includeSiblings ? object->GetUp() : object;
-  BaseObject* current = object;
-  while (current) {
+  for (BaseObject* current = object; current; current = GetNextInBranch(current, stop, TRUE))
     RemapTargetsOn(current, maps, baseTag);
-    if (current->GetDown()) {
-      current = current->GetDown();
-      continue;
-    }
-    while (current != stop && !current->GetNext()) current = current->GetUp();
-    current = current == stop ? nullptr : current->GetNext();
-  }
 }
 
 void MorphBaseTag::DumpTransMapData(const TransMapData& record) {

@@ -1,0 +1,15 @@
+#ifndef HOST_WALK_H
+#define HOST_WALK_H
+
+#include "c4d_baseobject.h"
+
+namespace host {
+
+// The object after op in pre-order (an object, its children, then its next
+// sibling), past op's branch when skipBranch; null at the end. The host's
+// walks use it instead of recursion, so that trees of any depth are safe.
+BaseObject* NextInPreOrder(BaseObject* op, bool skipBranch = false);
+
+}  // namespace host
+
+#endif
