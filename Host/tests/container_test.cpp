@@ -56,6 +56,29 @@ TEST_F(ContainerTest, KeepsOrderAndRemovesAndFlushes) {
   EXPECT_EQ(bc.GetIndexData(5), nullptr);
 }
 
+TEST_F(ContainerTest, LargeContainersFindEveryEntryThroughRemovalsAndCopies) {
+  BaseContainer bc;
+  for (LONG id = 0; id < 40; ++id) bc.SetLong(1000 + id, id);
+  EXPECT_EQ(bc.GetLong(1039, -1), 39);
+  EXPECT_TRUE(bc.RemoveData(1010));
+  bc.SetLong(5000, 7);
+  EXPECT_EQ(bc.GetLong(1010, -1), -1);
+  for (LONG id = 11; id < 40; ++id) EXPECT_EQ(bc.GetLong(1000 + id, -1), id) << id;
+  EXPECT_EQ(bc.GetLong(5000), 7);
+  EXPECT_EQ(bc.GetIndexId(bc.GetEntryCount() - 1), 5000) << "the order of first setting stays";
+
+  BaseContainer copy(bc);
+  copy.SetLong(1020, -20);
+  copy.SetLong(6000, 6);
+  EXPECT_EQ(bc.GetLong(1020), 20);
+  EXPECT_EQ(bc.GetLong(6000, -1), -1);
+  EXPECT_EQ(copy.GetLong(1020), -20);
+  bc = copy;
+  EXPECT_EQ(bc.GetLong(6000), 6);
+  bc.FlushAll();
+  EXPECT_EQ(bc.GetLong(1020, -1), -1);
+}
+
 TEST_F(ContainerTest, SubContainersAreCopiedByValue) {
   BaseContainer inner(14);
   inner.SetString(0, "zero");

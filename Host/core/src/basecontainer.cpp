@@ -5,17 +5,41 @@
 
 BaseContainer::BaseContainer() = default;
 BaseContainer::BaseContainer(LONG id) : id_(id) {}
-BaseContainer::BaseContainer(const BaseContainer& other) = default;
-BaseContainer& BaseContainer::operator=(const BaseContainer& other) = default;
+BaseContainer::BaseContainer(const BaseContainer& other) : id_(other.id_), entries_(other.entries_) {}
+
+BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
+  if (this != &other) {
+    id_ = other.id_;
+    entries_ = other.entries_;
+    index_.reset();
+  }
+  return *this;
+}
+
 BaseContainer::~BaseContainer() = default;
 
 LONG BaseContainer::GetId() const { return id_; }
 void BaseContainer::SetId(LONG id) { id_ = id; }
 
+namespace {
+
+// Below this many entries a plain search is as quick as an index.
+constexpr size_t kIndexedFrom = 16;
+
+}  // namespace
+
 GeData* BaseContainer::Find(LONG id) {
-  for (auto& entry : entries_)
-    if (entry.first == id) return &entry.second;
-  return nullptr;
+  if (entries_.size() < kIndexedFrom) {
+    for (auto& entry : entries_)
+      if (entry.first == id) return &entry.second;
+    return nullptr;
+  }
+  if (!index_) {
+    index_ = std::make_unique<std::unordered_map<LONG, size_t>>();
+    for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
+  }
+  const auto found = index_->find(id);
+  return found == index_->end() ? nullptr : &entries_[found->second].second;
 }
 
 const GeData* BaseContainer::Find(LONG id) const { return const_cast<BaseContainer*>(this)->Find(id); }
@@ -23,6 +47,7 @@ const GeData* BaseContainer::Find(LONG id) const { return const_cast<BaseContain
 GeData& BaseContainer::Slot(LONG id) {
   if (GeData* existing = Find(id)) return *existing;
   entries_.emplace_back(id, GeData());
+  if (index_) index_->emplace(id, entries_.size() - 1);
   return entries_.back().second;
 }
 
@@ -116,13 +141,17 @@ Bool BaseContainer::RemoveData(LONG id) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->first == id) {
       entries_.erase(it);
+      index_.reset();
       return TRUE;
     }
   }
   return FALSE;
 }
 
-void BaseContainer::FlushAll() { entries_.clear(); }
+void BaseContainer::FlushAll() {
+  entries_.clear();
+  index_.reset();
+}
 
 LONG BaseContainer::GetEntryCount() const { return static_cast<LONG>(entries_.size()); }
 

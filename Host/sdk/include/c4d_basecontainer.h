@@ -1,6 +1,8 @@
 #ifndef C4D_BASECONTAINER_H
 #define C4D_BASECONTAINER_H
 
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,6 +69,9 @@ class C4D_API BaseContainer {
 
   LONG id_ = 0;
   std::vector<std::pair<LONG, GeData>> entries_;
+  // Positions by id, made on the first lookup in a large container so that
+  // containers of many entries are not searched from the front every time.
+  std::unique_ptr<std::unordered_map<LONG, size_t>> index_;
 };
 
 #endif
