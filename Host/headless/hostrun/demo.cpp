@@ -8,6 +8,7 @@
 #include "host/scene_file.h"
 #include "kinematics_demo.h"
 #include "organiser_demo.h"
+#include "organiser_dialogs_demo.h"
 
 namespace hostrun {
 namespace {
@@ -82,6 +83,7 @@ bool RunDemo(headless::HeadlessHost& host) {
   if (host.Find("Quellary")) ok = MorphControllerDemo() && ok;
   if (host.Find("Torsandi")) ok = KinematicsDemo() && ok;
   if (host.Find("Brimwick")) ok = OrganiserDemo() && UnicodeNameDemo() && ok;
+  if (host.Find("Brimwick")) ok = NamesDemo() && LayerDialogDemo() && PoseDialogDemo() && ok;
   return ok;
 }
 
