@@ -63,6 +63,18 @@ class PoseDialogTest : public BrimwickSceneTest {
     return dialog;
   }
 
+  // Opens the dialog on tag, captures the pose "Reach" of joint, selects its
+  // line and moves joint to the origin.
+  GeDialog* OpenOnCapturedPose(BaseTag* tag, BaseObject* joint) {
+    GeDialog* dialog = Open(tag);
+    Select(joint);
+    Answer("Reach", "");
+    Click(dialog, IDC_POSE_NEW);
+    SelectLines(dialog, {0});
+    joint->SetPos(Vector());
+    return dialog;
+  }
+
   static SimpleListView* View(GeDialog* dialog) { return host::AttachedListView(dialog, IDC_POSE_LIST); }
   static Names Shown(GeDialog* dialog) {
     Names names;
@@ -169,13 +181,8 @@ TEST_F(PoseDialogTest, RestoringTheLayoutReopensTheDialogForItsOwnIdOnly) {
 TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWorks) {
   BaseTag* tag = StorageTag({});
   BaseObject* arm = Joint("arm", 2);
-  GeDialog* dialog = Open(tag);
-  Select(arm);
-  Answer("Reach", "");
-  Click(dialog, IDC_POSE_NEW);
-  SelectLines(dialog, {0});
+  GeDialog* dialog = OpenOnCapturedPose(tag, arm);
   Pick(dialog, IDM_COPY);
-  arm->SetPos(Vector());
 
   doc_->SetActiveObject(nullptr);
   Pick(dialog, IDM_UNLINK);
@@ -585,14 +592,8 @@ TEST_F(PoseDialogTest, OpeningAgainNeverWritesAStaleListOverTheTag) {
 }
 
 TEST_F(PoseDialogTest, ADoubleClickBeforeTheFirstLineSetsNoPose) {
-  BaseTag* tag = StorageTag({});
   BaseObject* arm = Joint("arm", 2);
-  GeDialog* dialog = Open(tag);
-  Select(arm);
-  Answer("Reach", "");
-  Click(dialog, IDC_POSE_NEW);
-  SelectLines(dialog, {0});
-  arm->SetPos(Vector());
+  GeDialog* dialog = OpenOnCapturedPose(StorageTag({}), arm);
   Forget();
   BaseContainer event;
   event.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_DOUBLECLICK);

@@ -17,12 +17,6 @@ constexpr LONG kMorphBaseTag = 1016469;
 constexpr LONG kMorphBaseStorage = 1016473;
 constexpr LONG kStorageId = 1001;
 
-std::string Text(const Vector& v) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
-  return buffer;
-}
-
 // The base shape as the tag's data type writes it to a scene file.
 void PrintStoredShape(BaseTag* tag) {
   CustomDataType* storage = tag->GetDataInstance()->GetCustomDataType(kStorageId, kMorphBaseStorage);
@@ -76,6 +70,12 @@ bool MorphDemo() {
 }
 
 }  // namespace
+
+std::string Text(const Vector& v) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
+  return buffer;
+}
 
 bool RunDemo(headless::HeadlessHost& host) {
   bool ok = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "demo.h"
 #include "headless/test_facade.h"
 #include "host/commands.h"
 #include "host/dialogs.h"
@@ -43,12 +44,6 @@ constexpr LONG kPoseComment = 11208;
 constexpr LONG kPoseLineName = 1;
 constexpr LONG kPoseName = 11051;  // of the modal name-and-comment entry
 constexpr LONG kPoseCommentEntry = 11053;
-
-std::string Text(const Vector& v) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
-  return buffer;
-}
 
 std::string Name(BaseObject* op) { return headless::Utf8(op->GetName()); }
 
