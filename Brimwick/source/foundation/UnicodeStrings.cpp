@@ -17,10 +17,24 @@ void SetError(LONG* error, LONG code) {
   if (error) *error = code;
 }
 
+const CaseRange* CaseRangeTableEnd() {
+  static const CaseRange* const end = [] {
+    const CaseRange* row = CaseRangeTable;
+    while (row->type != CASE_RANGE_END) ++row;
+    return row;
+  }();
+  return end;
+}
+
+// The rows ascend without overlapping, so the only row that can hold c is
+// the last one that starts at or before it.
 const CaseRange* FindCaseRange(UWORD c) {
-  for (const CaseRange* row = CaseRangeTable; row->type != CASE_RANGE_END; ++row)
-    if (row->first <= c && c <= row->last) return row;
-  return nullptr;
+  const CaseRange* const end = CaseRangeTableEnd();
+  const CaseRange* row =
+      std::upper_bound(CaseRangeTable, end, c, [](UWORD chr, const CaseRange& range) { return chr < range.first; });
+  if (row == CaseRangeTable) return nullptr;
+  --row;
+  return c <= row->last ? row : nullptr;
 }
 
 UWORD Shifted(UWORD c, LONG delta) { return static_cast<UWORD>(c + delta); }
@@ -146,19 +160,19 @@ LONG HexDigitValue(UWORD c) {
   return -1;
 }
 
-String ToUpperCase(String text) {
+String ToUpperCase(const String& text) {
   String result;
   for (LONG i = 0; i < text.GetLength(); ++i) AppendUpper(result, text.GetChr(i));
   return result;
 }
 
-String ToLowerCase(String text) {
+String ToLowerCase(const String& text) {
   String result;
   for (LONG i = 0; i < text.GetLength(); ++i) AppendChar(result, ToLowerChar(text.GetChr(i)));
   return result;
 }
 
-String ToTitleCase(String text) {
+String ToTitleCase(const String& text) {
   String result;
   const LONG length = text.GetLength();
   LONG i = 0;
@@ -168,7 +182,7 @@ String ToTitleCase(String text) {
   return result;
 }
 
-UWORD ParseNumber(String digits, Bool hex, LONG* error) {
+UWORD ParseNumber(const String& digits, Bool hex, LONG* error) {
   if (digits.GetLength() == 0) {
     SetError(error, ESCAPE_NO_DIGITS);
     return 0;
@@ -192,7 +206,7 @@ UWORD ParseNumber(String digits, Bool hex, LONG* error) {
   return static_cast<UWORD>(value);
 }
 
-UWORD ReadEscapedChar(String text, LONG* pos, LONG length, Bool markPatternChars, LONG* error) {
+UWORD ReadEscapedChar(const String& text, LONG* pos, LONG length, Bool markPatternChars, LONG* error) {
   SetError(error, ESCAPE_OK);
   const LONG end = std::min(length, text.GetLength());
   const UWORD c = text.GetChr((*pos)++);
@@ -201,7 +215,7 @@ UWORD ReadEscapedChar(String text, LONG* pos, LONG length, Bool markPatternChars
   return c;
 }
 
-String DecodeEscapes(String text, Bool anyCharacter, Bool markPatternChars, LONG* error) {
+String DecodeEscapes(const String& text, Bool anyCharacter, Bool markPatternChars, LONG* error) {
   String result;
   SetError(error, ESCAPE_OK);
   const LONG length = text.GetLength();
@@ -219,7 +233,7 @@ String DecodeEscapes(String text, Bool anyCharacter, Bool markPatternChars, LONG
   return result;
 }
 
-String EscapePatternChars(String text) {
+String EscapePatternChars(const String& text) {
   String result;
   for (LONG i = 0; i < text.GetLength(); ++i) {
     const UWORD c = text.GetChr(i);
@@ -229,11 +243,11 @@ String EscapePatternChars(String text) {
   return result;
 }
 
-String StripQuotes(String text) {
+String StripQuotes(const String& text) {
   const LONG length = text.GetLength();
   if (length >= 2 && text.GetChr(0) == '"' && text.GetChr(length - 1) == '"')
     return text.SubStr(1, length - 2);
   return text;
 }
 
-String AddQuotes(String text) { return String("\"") + text + String("\""); }
+String AddQuotes(const String& text) { return String("\"") + text + String("\""); }
