@@ -305,4 +305,38 @@ TEST_F(RegExprCompilerTest, DeeperChainsAreRefusedWithOneMessage) {
   }
 }
 
+// A pasted pattern can be megabytes long: a message shows the start of the
+// faulty part and an ellipsis, never all of it.
+TEST_F(RegExprCompilerTest, MessagesShowTheFirstHundredCharactersOfTheirContext) {
+  const std::u16string hundred = Repeated(u"a", 100);
+  struct Case {
+    std::u16string pattern;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {hundred + u"]", u"Invalid brackets in expression: " + hundred + u"..."},
+      {hundred.substr(1) + u"]", u"Invalid brackets in expression: " + hundred.substr(1) + u"]"},
+      {Repeated(u"b", 1000000) + u"|", u"Invalid separator in expression: " + Repeated(u"b", 100) + u"..."},
+      {u"[rep|" + Repeated(u"c", 500) + u"[",
+       u"Invalid brackets in expression: [rep|" + Repeated(u"c", 95) + u"..."},
+      {u"[foo " + Repeated(u"d", 200) + u"]", u"Unknown expression name: foo " + Repeated(u"d", 96) + u"..."},
+      // The cut does not split the pair of units of one character.
+      {Repeated(u"e", 99) + u"\U0001F600]", u"Invalid brackets in expression: " + Repeated(u"e", 99) + u"..."},
+      {Repeated(u"?", REGEXPR_MAX_LEVELS + 44) + Repeated(u"x", 200) + u"?",
+       u"RegExpr nested too deeply: " + Repeated(u"?", 44) + Repeated(u"x", 56) + u"..."},
+  };
+  for (const Case& c : cases) {
+    headless::ClearCaptures();
+    EXPECT_EQ(CompileRegExpr(Text(Marked(c.pattern))), nullptr);
+    EXPECT_EQ(headless::MessageBoxText(), Lines{MarkedUtf8(c.message)}) << MarkedUtf8(c.pattern).substr(0, 200);
+  }
+}
+
+TEST_F(RegExprCompilerTest, ShortContextsAndMessagesWithoutContextStayWhole) {
+  EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_UNKNOWN_NAME, Text(Repeated(u"f", 100))));
+  EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_NO_MEMORY, Text(Repeated(u"g", 1000))));
+  EXPECT_EQ(headless::MessageBoxText(),
+            (Lines{"Unknown expression name: " + std::string(100, 'f'), "No memory to create regular expression node!"}));
+}
+
 }  // namespace
