@@ -205,11 +205,11 @@ class CRegExprCompiler {
 
   RegExprNode* Compile(TextRange range, LONG level) {
     if (level >= REGEXPR_MAX_LEVELS) {
-      PrintRegExprError(REGEXPR_ERROR_TOO_DEEP, ContextOf(text_, range));
+      Report(REGEXPR_ERROR_TOO_DEEP, range);
       return nullptr;
     }
     TextParts parts;
-    if (PrintRegExprError(SplitTextRange(text_, closes_, range, parts), ContextOf(text_, range))) return nullptr;
+    if (Report(SplitTextRange(text_, closes_, range, parts), range)) return nullptr;
     // Only a text without marks is an atom: an empty group is still a group.
     if (parts.prefix.end == range.end) return BuildAtom(parts.prefix);
     RegExprNode* node = nullptr;
@@ -227,7 +227,10 @@ class CRegExprCompiler {
   }
 
  private:
-  Bool Report(LONG code, TextRange group) const { return PrintRegExprError(code, ContextOf(text_, group)); }
+  // The context is cut out only when there is something to show.
+  Bool Report(LONG code, TextRange context) const {
+    return code != REGEXPR_OK && PrintRegExprError(code, ContextOf(text_, context));
+  }
 
   // The nested pattern becomes the node's child; on failure the node is gone.
   Bool AddNestedTree(RegExprNode*& node, TextRange nested, TextRange group, LONG level) {
