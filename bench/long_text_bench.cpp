@@ -1,7 +1,8 @@
 // Brimwick's text operations on texts of 10,000, 100,000 and 1,000,000
 // characters: tokenizing and matching a name list, parsing an expression,
 // decoding escapes, the three case changes and compiling patterns with many
-// groups, each beside a plain read of every character of the same text.
+// groups, each beside a plain read of every character of the same text (and
+// the parse beside a plain allocation of its nodes).
 // The "char" counter is the time per character.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "Brimwick/source/foundation/NameExpressionMatch.h"
 #include "Brimwick/source/foundation/Parser.h"
 #include "Brimwick/source/foundation/RegExprCompiler.h"
+#include "Brimwick/source/foundation/SRNode.h"
 #include "Brimwick/source/foundation/Tokenizer.h"
 #include "Brimwick/source/foundation/UnicodeStrings.h"
 
@@ -71,8 +73,9 @@ std::u16string NestedGroups(size_t size) {
 }
 
 void CountCharacters(benchmark::State& state, const String& text) {
-  state.counters["char"] = benchmark::Counter(static_cast<double>(text.GetLength()),
-                                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  using benchmark::Counter;
+  state.counters["char"] = Counter(static_cast<double>(text.GetLength()),
+                                   Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
 // The baseline: every character read once.
@@ -95,6 +98,30 @@ void BM_Tokenize(benchmark::State& state) {
       ++tokens;
     }
     benchmark::DoNotOptimize(tokens);
+  }
+  CountCharacters(state, text);
+}
+
+LONG CountTokens(const String& text) {
+  LONG pos = 0, type = TOKEN_NONE, status = TOKEN_OK, tokens = 0;
+  for (; status != TOKEN_END; ++tokens) GetNextToken(text, &pos, &type, &status);
+  return tokens - 1;
+}
+
+// The baseline of the parse: one stack entry holding one tree node for each
+// token, all freed at the end, without reading the text. Above some tens of
+// megabytes the system allocator hands the memory back after each run and
+// faults it in again at the next; this shows what that costs by itself.
+void BM_PlainAllocate(benchmark::State& state) {
+  const String text = FromUtf16(Expression(static_cast<size_t>(state.range(0))));
+  const LONG tokens = CountTokens(text);
+  for (auto _ : state) {
+    CMiniList stack;
+    for (LONG i = 0; i < tokens; ++i) {
+      SRNode* entry = NewObj<SRNode>();
+      entry->tree = CreateParseNode(PARSENODE_CLASS_NSID);
+      stack.Append(entry);
+    }
   }
   CountCharacters(state, text);
 }
@@ -157,6 +184,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_PlainRead)->Apply(Sizes);
 BENCHMARK(BM_Tokenize)->Apply(Sizes);
+BENCHMARK(BM_PlainAllocate)->Apply(Sizes);
 BENCHMARK(BM_Parse)->Apply(Sizes);
 BENCHMARK(BM_MatchNames)->Apply(Sizes);
 BENCHMARK(BM_DecodeEscapes)->Apply(Sizes);

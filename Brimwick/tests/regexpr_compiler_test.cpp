@@ -335,8 +335,8 @@ TEST_F(RegExprCompilerTest, MessagesShowTheFirstHundredCharactersOfTheirContext)
 TEST_F(RegExprCompilerTest, ShortContextsAndMessagesWithoutContextStayWhole) {
   EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_UNKNOWN_NAME, Text(Repeated(u"f", 100))));
   EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_NO_MEMORY, Text(Repeated(u"g", 1000))));
-  EXPECT_EQ(headless::MessageBoxText(),
-            (Lines{"Unknown expression name: " + std::string(100, 'f'), "No memory to create regular expression node!"}));
+  EXPECT_EQ(headless::MessageBoxText(), (Lines{"Unknown expression name: " + std::string(100, 'f'),
+                                                "No memory to create regular expression node!"}));
 }
 
 }  // namespace
