@@ -1,6 +1,7 @@
 #include "UnicodeStrings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "BaseClasses/CharHelpers.h"
 #include "CaseRangeTable.h"
@@ -41,13 +42,35 @@ UWORD Shifted(UWORD c, LONG delta) { return static_cast<UWORD>(c + delta); }
 
 UWORD SpecialOr(UWORD special, UWORD c) { return special ? special : c; }
 
+// A result gathered a character at a time and handed over as a String
+// once: a String grown by one character at a time makes a temporary String
+// for each and moves its whole text each time it outgrows its room. The
+// room for the longest possible result is taken at the start.
+class CTextBuilder {
+ public:
+  explicit CTextBuilder(size_t most) { units_.reserve(most); }
+
+  void Append(UWORD c) { units_.push_back(c); }
+  String Text() const {
+    String text;
+    text.SetUcBlock(units_.data(), static_cast<LONG>(units_.size()));
+    return text;
+  }
+
+ private:
+  std::vector<UWORD> units_;
+};
+
+size_t Length(const String& text) { return static_cast<size_t>(text.GetLength()); }
+
 // The upper case of c, with U+00DF spelt out as "SS".
-void AppendUpper(String& text, UWORD c) {
+void AppendUpper(CTextBuilder& text, UWORD c) {
   if (c == kSharpS) {
-    text += String("SS");
+    text.Append('S');
+    text.Append('S');
     return;
   }
-  AppendChar(text, ToUpperChar(c));
+  text.Append(ToUpperChar(c));
 }
 
 UWORD PatternMark(UWORD c) {
@@ -161,25 +184,25 @@ LONG HexDigitValue(UWORD c) {
 }
 
 String ToUpperCase(const String& text) {
-  String result;
+  CTextBuilder result(2 * Length(text));  // every U+00DF doubles
   for (LONG i = 0; i < text.GetLength(); ++i) AppendUpper(result, text.GetChr(i));
-  return result;
+  return result.Text();
 }
 
 String ToLowerCase(const String& text) {
-  String result;
-  for (LONG i = 0; i < text.GetLength(); ++i) AppendChar(result, ToLowerChar(text.GetChr(i)));
-  return result;
+  CTextBuilder result(Length(text));
+  for (LONG i = 0; i < text.GetLength(); ++i) result.Append(ToLowerChar(text.GetChr(i)));
+  return result.Text();
 }
 
 String ToTitleCase(const String& text) {
-  String result;
   const LONG length = text.GetLength();
+  CTextBuilder result(Length(text) + 1);  // one U+00DF may double
   LONG i = 0;
-  for (; i < length && GetCharCase(text.GetChr(i)) == CHAR_CASE_NONE; ++i) AppendChar(result, text.GetChr(i));
+  for (; i < length && GetCharCase(text.GetChr(i)) == CHAR_CASE_NONE; ++i) result.Append(text.GetChr(i));
   if (i < length) AppendUpper(result, text.GetChr(i++));
-  for (; i < length; ++i) AppendChar(result, ToLowerChar(text.GetChr(i)));
-  return result;
+  for (; i < length; ++i) result.Append(ToLowerChar(text.GetChr(i)));
+  return result.Text();
 }
 
 UWORD ParseNumber(const String& digits, Bool hex, LONG* error) {
@@ -216,9 +239,9 @@ UWORD ReadEscapedChar(const String& text, LONG* pos, LONG length, Bool markPatte
 }
 
 String DecodeEscapes(const String& text, Bool anyCharacter, Bool markPatternChars, LONG* error) {
-  String result;
   SetError(error, ESCAPE_OK);
   const LONG length = text.GetLength();
+  CTextBuilder result(Length(text));
   LONG pos = 0;
   while (pos < length) {
     LONG code = ESCAPE_OK;
@@ -226,21 +249,21 @@ String DecodeEscapes(const String& text, Bool anyCharacter, Bool markPatternChar
     if (code == ESCAPE_OK && !IsAllowedChar(c, anyCharacter)) code = ESCAPE_CHAR_NOT_ALLOWED;
     if (code != ESCAPE_OK) {
       SetError(error, code);
-      return result;
+      break;
     }
-    AppendChar(result, c);
+    result.Append(c);
   }
-  return result;
+  return result.Text();
 }
 
 String EscapePatternChars(const String& text) {
-  String result;
+  CTextBuilder result(2 * Length(text));
   for (LONG i = 0; i < text.GetLength(); ++i) {
     const UWORD c = text.GetChr(i);
-    if (NeedsEscape(c)) AppendChar(result, '\\');
-    AppendChar(result, c);
+    if (NeedsEscape(c)) result.Append('\\');
+    result.Append(c);
   }
-  return result;
+  return result.Text();
 }
 
 String StripQuotes(const String& text) {
