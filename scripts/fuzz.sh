@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset fuzz) and, for each, replays every kept
 # input (corpus/ and regressions/) and then fuzzes it for the given seconds
-# (default 60), as many at a time as there are cores, at most five. A find
+# (default 60), as many at a time as there are cores, at most five (or
+# FUZZ_JOBS). A find
 # fails the run and is copied into fuzz/<target>/regressions/.
 #   scripts/fuzz.sh [seconds] [target ...]
 set -euo pipefail
@@ -27,7 +28,8 @@ run_target() {
   local inputs=("$kept/corpus")
   [ -d "$kept/regressions" ] && inputs+=("$kept/regressions")
   mkdir -p "$work/$target/new" "$work/$target/finds"
-  if ! "$program" "${limits[@]}" -max_len="$(max_len "$target")" -runs=0 "${inputs[@]}" \
+  if ! "$program" "${limits[@]}" -max_len="$(max_len "$target")" -runs=0 \
+      -artifact_prefix="$work/$target/finds/" "${inputs[@]}" \
       >"$work/$target/replay.log" 2>&1; then
     echo "== $target: a kept input fails"; tail -n 40 "$work/$target/replay.log"; return 1
   fi
@@ -43,7 +45,7 @@ run_target() {
     "$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$work/$target/fuzz.log" | tail -n 1), no find"
 }
 
-jobs=$(nproc)
+jobs=${FUZZ_JOBS:-$(nproc)}
 [ "$jobs" -gt 5 ] && jobs=5
 failed=0
 running=0

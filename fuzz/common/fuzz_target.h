@@ -9,6 +9,7 @@
 
 #include "c4d.h"
 #include "headless/plugin_fixture.h"
+#include "host/documents.h"
 #include "host/string_codec.h"
 
 // A property every input must keep; a broken one aborts, which libFuzzer
@@ -28,14 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace fuzz {
 
-// The plug-in compiled into this program, started for all inputs. It is
-// shut down at exit before the host's own statics go, which would leave
-// what they own for the leak check to find.
+// Shuts the host down at exit, before the host's own statics go (which
+// would leave what they own for the leak check to find); the document list
+// is made first, so that it is still there then.
+inline void ShutDownAtExit(void (*shutDown)()) {
+  host::Documents();
+  std::atexit(shutDown);
+}
+
+// The plug-in compiled into this program, started for all inputs.
 inline void StartInProcess(const char* name) {
   static headless::StartedPlugin* plugin = nullptr;
   plugin = new headless::StartedPlugin(ODDMERE_PLUGIN_DIR, name, c4d_main);
   FUZZ_CHECK(plugin->Started(), "the plug-in starts");
-  std::atexit([] { delete plugin; });
+  ShutDownAtExit([] { delete plugin; });
 }
 
 // LLVMFuzzerInitialize of a target whose plug-in is compiled in.

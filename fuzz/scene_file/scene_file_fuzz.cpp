@@ -78,8 +78,7 @@ void DescribeEveryTag(BaseDocument* doc) {
 
 }  // namespace
 
-// The three plug-in libraries, loaded and started for all inputs; shut
-// down at exit before the host's own statics go.
+// The three plug-in libraries, loaded and started for all inputs.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static headless::HeadlessHost* host = nullptr;
   host = new headless::HeadlessHost();
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FUZZ_CHECK(host->LoadAll(ODDMERE_PLUGIN_DIR, &error), "the plug-ins load");
   FUZZ_CHECK(host->Modules().size() == 3, "all three plug-ins are there");
   FUZZ_CHECK(host->StartUp(), "the plug-ins start");
-  std::atexit([] { delete host; });
+  fuzz::ShutDownAtExit([] { delete host; });
   return 0;
 }
 
