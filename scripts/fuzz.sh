@@ -62,6 +62,7 @@ while [ "$running" -gt 0 ]; do
   running=$((running - 1))
 done
 for target in "${targets[@]}"; do cat "$work/$target.out"; done
-passed=$(( ${#targets[@]} - $(grep -l "^== .*: \(a kept input fails\|found\)" "$work"/*.out 2>/dev/null | wc -l) ))
-echo "fuzz: $passed passed, $(( ${#targets[@]} - passed )) failed"
+failures=$(cat "$work"/*.out | grep -c "^== .*: \(a kept input fails\|found\)" || true)
+passed=$(( ${#targets[@]} - failures ))
+echo "fuzz: $passed passed, $failures failed"
 exit "$failed"
