@@ -91,6 +91,13 @@ TEST_F(ContainerTest, SubContainersAreCopiedByValue) {
   EXPECT_EQ(bc.GetContainer(14).GetLong(1), 5);
 }
 
+TEST_F(ContainerTest, AVeryDeepNestingIsFreedWithoutRecursion) {
+  auto* bc = NewObj<BaseContainer>();
+  hosttest::Nest(bc, 100000);
+  EXPECT_EQ(hosttest::NestingDepth(*bc), 100000);
+  DeleteObj(bc);
+}
+
 TEST_F(ContainerTest, CustomValuesAreOwnedCopiedAndReachableInPlace) {
   Number n;
   n.value = 4;
