@@ -11,6 +11,7 @@
 
 #include "headless/test_facade.h"
 #include "host/documents.h"
+#include "host/memory_control.h"
 #include "host/scene_file.h"
 #include "test_types.h"
 
@@ -217,6 +218,28 @@ TEST_F(SceneFileTest, HostileCountsAndTypesAreRefused) {
     std::string error;
     EXPECT_EQ(host::LoadDocument(bytes.data(), bytes.size(), &error), nullptr) << c.what;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST_F(SceneFileTest, OutOfMemoryWhileLoadingIsReportedAsSuch) {
+  const host::Bytes bytes = Save(SmallScene());
+  const size_t saved = bytes.size();
+  host::KillAllDocuments();
+  const int64_t live = host::LiveAllocations();
+  for (int64_t n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    std::string error;
+    host::FailNthAllocation(n);
+    BaseDocument* doc = host::LoadDocument(bytes.data(), bytes.size(), &error);
+    host::FailNthAllocation(0);
+    if (doc) {
+      // Loaded in full: nothing was dropped on the way.
+      EXPECT_EQ(Save(doc).size(), saved);
+      BaseDocument::Free(doc);
+      break;
+    }
+    EXPECT_EQ(error, "out of memory");
+    ASSERT_EQ(host::LiveAllocations(), live);
   }
 }
 

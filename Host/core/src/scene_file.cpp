@@ -7,6 +7,7 @@
 
 #include "c4d_basetag.h"
 #include "c4d_customdatatype.h"
+#include "host/elements.h"
 #include "host/registry.h"
 #include "host/walk.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr LONG kMagic = 0x4F534346;  // "FCSO"
 constexpr LONG kVersion = 2;
 constexpr int kMaxContainerDepth = 64;
+const char* const kOutOfMemory = "out of memory";
 
 // ---------------------------------------------------------------- writing
 
@@ -182,7 +184,7 @@ class SceneReader {
     if (!file_.ReadLong(&magic) || magic != kMagic) return Fail("not a scene file");
     if (!file_.ReadLong(&version) || version != kVersion) return Fail("unknown scene file version");
     BaseDocument* doc = BaseDocument::Alloc();
-    if (!doc) return Fail("out of memory");
+    if (!doc) return Fail(kOutOfMemory);
     if (!Element(doc) || !Container(doc->GetDataInstance(), 0) || !Objects(doc)) {
       BaseDocument::Free(doc);
       return nullptr;
@@ -258,7 +260,7 @@ class SceneReader {
     LONG type = 0;
     if (!file_.ReadLong(&type)) return Fail("truncated or corrupt scene file: object type");
     BaseObject* op = BaseObject::Alloc(type);
-    if (!op) return Fail("unknown object type " + std::to_string(type));
+    if (!op) return Fail(IsObjectType(type) ? kOutOfMemory : "unknown object type " + std::to_string(type));
     Vector pos, rot, scale;
     bool ok = Element(op) && file_.ReadVector(&pos) && file_.ReadVector(&rot) && file_.ReadVector(&scale) && Modes(op);
     op->SetPos(pos);
@@ -313,7 +315,7 @@ class SceneReader {
       if (!file_.ReadLong(&type)) return Corrupt("tag type");
       BaseTag* tag = BaseTag::Alloc(type);
       if (!tag) {
-        Fail("tag type " + std::to_string(type) + " is not registered");
+        Fail(IsTagType(type) ? kOutOfMemory : "tag type " + std::to_string(type) + " is not registered");
         return false;
       }
       op->InsertTag(tag, last);
@@ -354,9 +356,14 @@ class SceneReader {
         break;
       }
       case DA_CONTAINER: {
-        BaseContainer sub;
-        if (!Container(&sub, depth + 1)) return false;
-        bc->SetContainer(id, sub);
+        // Read in place: a copy could fail and lose the entry unnoticed.
+        bc->SetContainer(id, BaseContainer());
+        BaseContainer* sub = bc->GetContainerInstance(id);
+        if (!sub) {
+          Fail(kOutOfMemory);
+          return false;
+        }
+        if (!Container(sub, depth + 1)) return false;
         break;
       }
       case DA_CUSTOMDATATYPE: return Custom(bc, id);
@@ -383,7 +390,7 @@ class SceneReader {
     if (empty) dataType->FreeData(empty);
     CustomDataType* value = entry.GetCustomDataType(type);
     if (!value) {
-      Fail("out of memory");
+      Fail(kOutOfMemory);
       return false;
     }
     HyperFile valueFile;
