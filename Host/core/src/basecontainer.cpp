@@ -17,6 +17,21 @@ BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
   return *this;
 }
 
+BaseContainer::BaseContainer(BaseContainer&& other) noexcept
+    : id_(other.id_), entries_(std::move(other.entries_)), index_(std::move(other.index_)) {
+  other.entries_.clear();
+}
+
+BaseContainer& BaseContainer::operator=(BaseContainer&& other) noexcept {
+  if (this != &other) {
+    id_ = other.id_;
+    entries_ = std::move(other.entries_);
+    index_ = std::move(other.index_);
+    other.entries_.clear();
+  }
+  return *this;
+}
+
 // Nesting of any depth is freed level by level: each container gives up its
 // nested ones before it goes, so no destructor reaches below it.
 BaseContainer::~BaseContainer() {

@@ -18,6 +18,9 @@ class C4D_API BaseContainer {
   explicit BaseContainer(LONG id);
   BaseContainer(const BaseContainer& other);
   BaseContainer& operator=(const BaseContainer& other);
+  // Moves leave other empty; arrays of containers grow without copying them.
+  BaseContainer(BaseContainer&& other) noexcept;
+  BaseContainer& operator=(BaseContainer&& other) noexcept;
   ~BaseContainer();
 
   LONG GetId() const;
