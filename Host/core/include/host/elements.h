@@ -10,6 +10,11 @@ LLONG RegisterElement(BaseList2D* element);
 void UnregisterElement(LLONG serial);
 BaseList2D* FindElement(LLONG serial);
 
+// Whether BaseObject::Alloc and BaseTag::Alloc know the type: when they still
+// return null, the host is out of memory.
+bool IsObjectType(LONG type);
+bool IsTagType(LONG type);
+
 }  // namespace host
 
 #endif
