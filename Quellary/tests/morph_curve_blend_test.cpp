@@ -16,7 +16,9 @@ bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, siz
 // The curve blend worked out point by point, as plainly as it can be said:
 // every index that any of the four targets mentions gets the curve through
 // its four shapes; a point whose four shapes all equal its base position
-// keeps that position exactly.
+// keeps that position exactly. The blend does the same operations in the
+// same order for each point, only several points at once, so the two agree
+// to the last bit; no sum is reordered.
 class CurveReference {
  public:
   CurveReference(const std::vector<Vector>& base, Real weight, Real tangentScale, LONG blendMode)
