@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "Datatypes/MorphBaseStorage.h"
 #include "Datatypes/MorphTargetStorage.h"
@@ -128,6 +129,8 @@ TEST_F(MorphSceneFileTest, TheKeptFileReadsTheSameAndWritesItsOwnBytes) {
   std::string error;
   BaseDocument* doc = host::LoadDocument(kept.data(), kept.size(), &error);
   ASSERT_NE(doc, nullptr) << error;
+  // A document read from a file is the caller's to free.
+  const std::unique_ptr<BaseDocument, void (*)(BaseDocument*)> owned(doc, [](BaseDocument* d) { BaseDocument::Free(d); });
   BaseObject* mesh = doc->GetFirstObject();
   ASSERT_NE(mesh, nullptr);
   BaseTag* base = mesh->GetFirstTag();
@@ -147,7 +150,7 @@ TEST_F(MorphSceneFileTest, TheKeptFileReadsTheSameAndWritesItsOwnBytes) {
   EXPECT_EQ(target->GetDataInstance()->GetLink(ID_MORPH_BASE_LINK, doc), base);
 
   host::Bytes written;
-  ASSERT_TRUE(host::SaveDocument(doc, &written, &error)) << error;
+  EXPECT_TRUE(host::SaveDocument(doc, &written, &error)) << error;
   EXPECT_EQ(Normalised(written), Normalised(kept));
 }
 
