@@ -8,12 +8,16 @@ function(oddmere_plugin NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;BASE" ${ARGN})
   add_library(${NAME}_objects OBJECT ${ARG_SOURCES})
   target_link_libraries(${NAME}_objects PUBLIC hostsdk ${ARG_BASE})
-  target_compile_options(${NAME}_objects PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+  target_compile_options(${NAME}_objects PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 
   add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
   target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} hostcore)
-  target_link_options(${NAME} PRIVATE
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map -Wl,--no-undefined)
+  target_link_options(${NAME} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+  # clang leaves the sanitizer and coverage run times to the program that
+  # loads the library, so a fuzz build cannot insist on no undefined symbols.
+  if(NOT ODDMERE_FUZZ)
+    target_link_options(${NAME} PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(${NAME} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ODDMERE_PLUGIN_DIR}/${NAME}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the optimised build, the build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the 32-bit build
-# under qemu-i386. Each preset's time is printed after it.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the 32-bit build under
+# qemu-i386; then replays and fuzzes every fuzz target for a minute. Each
+# step's time is printed after it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,3 +15,7 @@ for preset in default asan linux32; do
   ctest --preset "$preset" -j "$jobs"
   echo "== $preset took $((SECONDS - start)) s"
 done
+echo "== fuzz"
+start=$SECONDS
+scripts/fuzz.sh 60
+echo "== fuzz took $((SECONDS - start)) s"

@@ -9,6 +9,7 @@
 #include "host/scene_file.h"
 #include "kinematics_demo.h"
 #include "organiser_demo.h"
+#include "organiser_dialogs_demo.h"
 
 namespace hostrun {
 namespace {
@@ -16,12 +17,6 @@ namespace {
 constexpr LONG kMorphBaseTag = 1016469;
 constexpr LONG kMorphBaseStorage = 1016473;
 constexpr LONG kStorageId = 1001;
-
-std::string Text(const Vector& v) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
-  return buffer;
-}
 
 // The base shape as the tag's data type writes it to a scene file.
 void PrintStoredShape(BaseTag* tag) {
@@ -78,12 +73,19 @@ bool MorphDemo() {
 
 }  // namespace
 
+std::string Text(const Vector& v) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
+  return buffer;
+}
+
 bool RunDemo(headless::HeadlessHost& host) {
   bool ok = true;
   if (host.Find("Quellary")) ok = MorphDemo() && ok;
   if (host.Find("Quellary")) ok = MorphControllerDemo() && ok;
   if (host.Find("Torsandi")) ok = KinematicsDemo() && ok;
   if (host.Find("Brimwick")) ok = OrganiserDemo() && UnicodeNameDemo() && ok;
+  if (host.Find("Brimwick")) ok = NamesDemo() && LayerDialogDemo() && PoseDialogDemo() && ok;
   return ok;
 }
 
