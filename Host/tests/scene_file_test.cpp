@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -292,6 +293,34 @@ TEST_F(SceneFileTest, AVeryDeepTreeIsWrittenReadAndFreedWithoutRecursion) {
   int depth = 0;
   for (BaseObject* op = loaded->GetFirstObject(); op; op = op->GetDown()) ++depth;
   EXPECT_EQ(depth, 200000);
+}
+
+TEST_F(SceneFileTest, AFileSavedByPathLoadsAndAMissingOneFails) {
+  const std::string path = (std::filesystem::temp_directory_path() / "scene-file-test.scene").string();
+  std::string error;
+  ASSERT_TRUE(host::SaveDocumentFile(SmallScene(), path, &error)) << error;
+  BaseDocument* loaded = host::LoadDocumentFile(path, &error);
+  host::InsertDocument(loaded);
+  std::filesystem::remove(path);
+  ASSERT_NE(loaded, nullptr) << error;
+  EXPECT_EQ(headless::Utf8(loaded->GetFirstObject()->GetName()), "parent");
+  EXPECT_EQ(host::LoadDocumentFile(path, &error), nullptr);
+  EXPECT_EQ(error, "cannot open " + path);
+}
+
+// Sizes are 64-bit everywhere: a file past 4 GiB (sparse, so it takes no
+// disk space) is seen whole and refused by a 32-bit process, not read in part.
+TEST_F(SceneFileTest, AFileLargerThanTheProcessCanHoldIsRefusedUnread) {
+  if (sizeof(size_t) >= sizeof(std::uint64_t)) GTEST_SKIP() << "a 64-bit process can hold it";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "scene-file-test-large.scene";
+  std::error_code failure;
+  std::ofstream{path}.close();
+  std::filesystem::resize_file(path, (std::uint64_t{5} << 30) + 16, failure);
+  ASSERT_FALSE(failure) << failure.message();
+  std::string error;
+  EXPECT_EQ(host::LoadDocumentFile(path.string(), &error), nullptr);
+  std::filesystem::remove(path);
+  EXPECT_EQ(error, "too large to load: " + path.string());
 }
 
 TEST_F(SceneFileTest, SaveReportsAFailingDataType) {

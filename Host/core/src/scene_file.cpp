@@ -1,6 +1,8 @@
 #include "host/scene_file.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -458,12 +460,24 @@ BaseDocument* LoadDocument(const unsigned char* data, size_t size, std::string* 
 
 namespace {
 
-// The whole file from its start; the stream is at its end when called.
-bool ReadAll(std::FILE* in, Bytes* bytes) {
-  const long size = std::ftell(in);
-  if (size < 0 || std::fseek(in, 0, SEEK_SET) != 0) return false;
+bool ReadWholeFile(const std::string& path, Bytes* bytes, std::string* error) {
+  std::error_code failure;
+  // 64-bit on every platform, where ftell's long is 32-bit on some.
+  const std::uintmax_t size = std::filesystem::file_size(path, failure);
+  if (!failure && size > bytes->max_size()) {
+    if (error) *error = "too large to load: " + path;
+    return false;
+  }
+  std::FILE* in = failure ? nullptr : std::fopen(path.c_str(), "rb");
+  if (!in) {
+    if (error) *error = "cannot open " + path;
+    return false;
+  }
   bytes->resize(static_cast<size_t>(size));
-  return std::fread(bytes->data(), 1, bytes->size(), in) == bytes->size();
+  const bool read = std::fread(bytes->data(), 1, bytes->size(), in) == bytes->size();
+  std::fclose(in);
+  if (!read && error) *error = "cannot read " + path;
+  return read;
 }
 
 }  // namespace
@@ -487,18 +501,8 @@ bool SaveDocumentFile(BaseDocument* doc, const std::string& path, std::string* e
 }
 
 BaseDocument* LoadDocumentFile(const std::string& path, std::string* error) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) {
-    if (error) *error = "cannot open " + path;
-    return nullptr;
-  }
   Bytes bytes;
-  const bool read = std::fseek(in, 0, SEEK_END) == 0 && ReadAll(in, &bytes);
-  std::fclose(in);
-  if (!read) {
-    if (error) *error = "cannot read " + path;
-    return nullptr;
-  }
+  if (!ReadWholeFile(path, &bytes, error)) return nullptr;
   return LoadDocument(bytes.data(), bytes.size(), error);
 }
 

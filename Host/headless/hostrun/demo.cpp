@@ -1,6 +1,7 @@
 #include "demo.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "headless/test_facade.h"
@@ -48,7 +49,8 @@ bool MorphDemo() {
   std::printf("-- stored in the tag:\n");
   PrintStoredShape(tag);
 
-  const std::string path = "/tmp/hostrun-demo.scene";
+  const std::string name = "hostrun-demo.scene";
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
   std::string error;
   if (!host::SaveDocumentFile(doc, path, &error)) {
     std::printf("   save failed: %s\n", error.c_str());
@@ -62,7 +64,7 @@ bool MorphDemo() {
   }
   host::InsertDocument(loaded);
   BaseObject* back = loaded->GetFirstObject();
-  std::printf("-- loaded from %s: object \"%s\" with %zu points, tag %d\n", path.c_str(),
+  std::printf("-- loaded from %s: object \"%s\" with %zu points, tag %d\n", name.c_str(),
               headless::Utf8(back->GetName()).c_str(), headless::Points(back).size(), back->GetFirstTag()->GetType());
   PrintStoredShape(back->GetFirstTag());
   for (const Vector& p : headless::Points(back)) std::printf("   object point %s\n", Text(p).c_str());
