@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <new>
 
 #include "c4d_plugin.h"
 #include "c4d_resource.h"
@@ -18,8 +19,12 @@ LONG InitSystem(const C4D_HostTable* table, const char* path) {
     return TRUE;
   }
   if (!table || table->release < C4D_MINIMUM_RELEASE || !path || !*path) return C4DPL_RESULT_REFUSED;
+  try {
+    g_path = path;
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
   g_table = table;
-  g_path = path;
   g_initCount = 1;
   return TRUE;
 }

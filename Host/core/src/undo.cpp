@@ -1,5 +1,7 @@
 #include "host/undo.h"
 
+#include <new>
+
 #include "c4d_basetag.h"
 
 struct BaseDocument::UndoLog {
@@ -45,24 +47,40 @@ Bool BaseDocument::StartUndo() {
   return TRUE;
 }
 
+// Without memory a snapshot is not recorded and a closed step is not kept.
 Bool BaseDocument::AddUndo(LONG type, BaseList2D* element) {
   if (undo_->depth == 0 || !element) return FALSE;
-  Snapshot(undo_->open.entries.emplace_back(), type, element);
+  auto& entries = undo_->open.entries;
+  const size_t before = entries.size();
+  try {
+    Snapshot(entries.emplace_back(), type, element);
+  } catch (const std::bad_alloc&) {
+    if (entries.size() > before) entries.pop_back();
+    return FALSE;
+  }
   return TRUE;
 }
 
 Bool BaseDocument::EndUndo() {
   if (undo_->depth == 0) return FALSE;
-  if (--undo_->depth == 0) {
-    undo_->steps.push_back(std::move(undo_->open));
-    undo_->open = host::UndoStep();
+  if (--undo_->depth > 0) return TRUE;
+  Bool kept = TRUE;
+  try {
+    undo_->steps.emplace_back();
+    undo_->steps.back().entries.swap(undo_->open.entries);
+  } catch (const std::bad_alloc&) {
+    kept = FALSE;
   }
-  return TRUE;
+  undo_->open.entries.clear();
+  return kept;
 }
 
 void EventAdd(LONG flags) {
-  g_events.push_back(flags);
   ++g_refreshRequests;
+  try {
+    g_events.push_back(flags);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 namespace host {
