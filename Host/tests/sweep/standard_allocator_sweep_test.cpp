@@ -225,18 +225,28 @@ host::Bytes SavedScene() {
   return bytes;
 }
 
+// A read either fails as out of memory or loses nothing: saved again, the
+// scene has the size it had (serials change, sizes do not).
 TEST_F(StandardAllocatorSweep, SceneRead) {
   StartUp();
   const host::Bytes bytes = SavedScene();
   BaseDocument* loaded = nullptr;
+  std::string error;
   Sweep(
       "scene read", [] {},
       [&] {
-        std::string error;
+        error.clear();
         loaded = host::LoadDocument(bytes.data(), bytes.size(), &error);
       },
       [&] {
-        if (loaded) host::InsertDocument(loaded);
+        if (loaded) {
+          host::Bytes again;
+          EXPECT_TRUE(host::SaveDocument(loaded, &again, &error)) << error;
+          EXPECT_EQ(again.size(), bytes.size()) << "the read lost a value";
+          host::InsertDocument(loaded);
+        } else {
+          EXPECT_EQ(error, "out of memory");
+        }
         loaded = nullptr;
         host::KillAllDocuments();
       });
