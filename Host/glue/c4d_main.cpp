@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <new>
 
 #include "c4d_plugin.h"
 #include "c4d_resource.h"
@@ -18,8 +19,12 @@ LONG InitSystem(const C4D_HostTable* table, const char* path) {
     return TRUE;
   }
   if (!table || table->release < C4D_MINIMUM_RELEASE || !path || !*path) return C4DPL_RESULT_REFUSED;
+  try {
+    g_path = path;
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
   g_table = table;
-  g_path = path;
   g_initCount = 1;
   return TRUE;
 }
@@ -44,16 +49,20 @@ const std::string& PluginPath() { return g_path; }
 }  // namespace glue
 
 extern "C" LONG c4d_main(LONG action, void* p1, void* p2, void*) {
+  // Without a system initialisation nothing would end the plug-in and free
+  // what a start or a message allocates.
+  const bool initialised = g_initCount > 0;
   switch (action) {
     case C4DPL_INIT_SYS:
       return InitSystem(static_cast<const C4D_HostTable*>(p1), static_cast<const char*>(p2));
     case C4DPL_INIT:
-      return PluginStart() ? TRUE : FALSE;
+      return initialised && PluginStart() ? TRUE : FALSE;
     case C4DPL_END:
       return EndSystem();
     case C4DPL_INIT_VERSION:
       return C4DPL_RESULT_VERSION;
     case C4DPL_MESSAGE:
+      if (!initialised) return C4DPL_RESULT_UNKNOWN;
       return PluginMessage(static_cast<LONG>(reinterpret_cast<intptr_t>(p1)), p2) ? TRUE : C4DPL_RESULT_UNKNOWN;
     default:
       return C4DPL_RESULT_UNKNOWN;

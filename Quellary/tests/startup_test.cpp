@@ -85,8 +85,11 @@ TEST_F(QuellaryStartupTest, AnswersEachActionAndMessage) {
 TEST_F(QuellaryStartupTest, RefusesAnOldHostOrAMissingPath) {
   EXPECT_EQ(host_.InitSystem(*module_, 10999, kFolder), -3);
   EXPECT_EQ(host_.InitSystem(*module_, 11000, ""), -3);
-  // Refused initialisations keep nothing: message 1 finds no resource.
+  // Refused initialisations keep nothing and let nothing start, since no end
+  // would follow to free it.
   EXPECT_EQ(host_.Message(*module_, 1), -1);
+  EXPECT_EQ(host_.Start(*module_), 0);
+  EXPECT_TRUE(ConsoleText().empty());
   EXPECT_EQ(host_.InitSystem(*module_, 11000, kFolder), 1);
   EXPECT_EQ(host_.Message(*module_, 1), 1);
 }

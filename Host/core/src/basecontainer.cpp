@@ -1,18 +1,31 @@
 #include "c4d_basecontainer.h"
 
+#include <new>
+
 #include "c4d_baselist.h"
 #include "c4d_memory.h"
 #include "host/elements.h"
 
 BaseContainer::BaseContainer() = default;
 BaseContainer::BaseContainer(LONG id) : id_(id) {}
-BaseContainer::BaseContainer(const BaseContainer& other) : id_(other.id_), entries_(other.entries_) {}
+// A copy that cannot get memory stays empty; an assignment that cannot
+// leaves the container as it was.
+BaseContainer::BaseContainer(const BaseContainer& other) : id_(other.id_) {
+  try {
+    entries_ = other.entries_;
+  } catch (const std::bad_alloc&) {
+    entries_.clear();
+  }
+}
 
 BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
-  if (this != &other) {
+  if (this == &other) return *this;
+  try {
+    std::vector<std::pair<LONG, GeData>> entries(other.entries_);
+    entries_.swap(entries);
     id_ = other.id_;
-    entries_ = other.entries_;
     index_.reset();
+  } catch (const std::bad_alloc&) {
   }
   return *this;
 }
@@ -65,26 +78,51 @@ constexpr size_t kIndexedFrom = 16;
 }  // namespace
 
 GeData* BaseContainer::Find(LONG id) {
-  if (entries_.size() < kIndexedFrom) {
-    for (auto& entry : entries_)
-      if (entry.first == id) return &entry.second;
-    return nullptr;
-  }
-  if (!index_) {
-    index_ = std::make_unique<std::unordered_map<LONG, size_t>>();
-    for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
-  }
+  if (entries_.size() < kIndexedFrom) return FindFromFront(id);
+  if (!index_ && !MakeIndex()) return FindFromFront(id);
   const auto found = index_->find(id);
   return found == index_->end() ? nullptr : &entries_[found->second].second;
 }
 
+GeData* BaseContainer::FindFromFront(LONG id) {
+  for (auto& entry : entries_)
+    if (entry.first == id) return &entry.second;
+  return nullptr;
+}
+
+// Without memory for the index the container is searched from the front.
+bool BaseContainer::MakeIndex() {
+  try {
+    index_ = std::make_unique<std::unordered_map<LONG, size_t>>();
+    for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
+    return true;
+  } catch (const std::bad_alloc&) {
+    index_.reset();
+    return false;
+  }
+}
+
 const GeData* BaseContainer::Find(LONG id) const { return const_cast<BaseContainer*>(this)->Find(id); }
 
-GeData& BaseContainer::Slot(LONG id) {
-  if (GeData* existing = Find(id)) return *existing;
-  entries_.emplace_back(id, GeData());
-  if (index_) index_->emplace(id, entries_.size() - 1);
-  return entries_.back().second;
+// Null when a new entry cannot get memory: setters then leave the container
+// as it was.
+GeData* BaseContainer::Slot(LONG id) {
+  if (GeData* existing = Find(id)) return existing;
+  try {
+    entries_.emplace_back(id, GeData());
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  try {
+    if (index_) index_->emplace(id, entries_.size() - 1);
+  } catch (const std::bad_alloc&) {
+    index_.reset();
+  }
+  return &entries_.back().second;
+}
+
+void BaseContainer::Store(LONG id, GeData&& value) {
+  if (GeData* slot = Slot(id)) *slot = std::move(value);
 }
 
 Bool BaseContainer::GetBool(LONG id, Bool preset) const {
@@ -149,28 +187,28 @@ GeData BaseContainer::GetData(LONG id) const {
   return data ? *data : GeData();
 }
 
-void BaseContainer::SetBool(LONG id, Bool value) { Slot(id) = GeData(static_cast<LONG>(value ? TRUE : FALSE)); }
-void BaseContainer::SetLong(LONG id, LONG value) { Slot(id) = GeData(value); }
-void BaseContainer::SetReal(LONG id, Real value) { Slot(id) = GeData(value); }
-void BaseContainer::SetLLong(LONG id, LLONG value) { Slot(id) = GeData(value); }
-void BaseContainer::SetVector(LONG id, const Vector& value) { Slot(id) = GeData(value); }
-void BaseContainer::SetString(LONG id, const String& value) { Slot(id) = GeData(value); }
-void BaseContainer::SetContainer(LONG id, const BaseContainer& value) { Slot(id) = GeData(value); }
+void BaseContainer::SetBool(LONG id, Bool value) { Store(id, GeData(static_cast<LONG>(value ? TRUE : FALSE))); }
+void BaseContainer::SetLong(LONG id, LONG value) { Store(id, GeData(value)); }
+void BaseContainer::SetReal(LONG id, Real value) { Store(id, GeData(value)); }
+void BaseContainer::SetLLong(LONG id, LLONG value) { Store(id, GeData(value)); }
+void BaseContainer::SetVector(LONG id, const Vector& value) { Store(id, GeData(value)); }
+void BaseContainer::SetString(LONG id, const String& value) { Store(id, GeData(value)); }
+void BaseContainer::SetContainer(LONG id, const BaseContainer& value) { Store(id, GeData(value)); }
 
 void BaseContainer::SetLink(LONG id, const BaseList2D* element) {
   GeData link;
   link.SetLinkSerial(element ? element->GetSerial() : 0);
-  Slot(id) = link;
+  Store(id, std::move(link));
 }
 
 void BaseContainer::SetData(LONG id, const GeData& value) {
   if (value.GetType() == DA_NIL) return;
-  Slot(id) = value;
+  if (GeData* slot = Slot(id)) *slot = value;
 }
 
 void BaseContainer::SetData(LONG id, GeData&& value) {
   if (value.GetType() == DA_NIL) return;
-  Slot(id) = std::move(value);
+  Store(id, std::move(value));
 }
 
 Bool BaseContainer::RemoveData(LONG id) {

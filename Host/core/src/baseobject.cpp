@@ -1,5 +1,7 @@
 #include "c4d_baseobject.h"
 
+#include <new>
+
 #include "c4d_basedocument.h"
 #include "c4d_basetag.h"
 #include "c4d_memory.h"
@@ -25,8 +27,12 @@ LONG BaseObject::GetType() const { return type_; }
 
 Bool BaseObject::IsInstanceOf(LONG type) const { return type == type_ || type == Obase; }
 
+// The log is kept for tests; without memory a message goes unlogged.
 Bool BaseObject::Message(LONG type, void*) {
-  messageLog_.push_back(type);
+  try {
+    messageLog_.push_back(type);
+  } catch (const std::bad_alloc&) {
+  }
   return TRUE;
 }
 

@@ -34,6 +34,7 @@ GeData::GeData(Real value) : type_(DA_REAL), real_(value) {}
 GeData::GeData(LLONG value) : type_(DA_LLONG), integer_(value) {}
 GeData::GeData(const Vector& value) : type_(DA_VECTOR), vector_(value) {}
 GeData::GeData(const String& value) : type_(DA_STRING), string_(value) {}
+GeData::GeData(String&& value) noexcept : type_(DA_STRING), string_(std::move(value)) {}
 GeData::GeData(const CHAR* value) : type_(DA_STRING), string_(value) {}
 
 GeData::GeData(const BaseContainer& value) : type_(DA_CONTAINER) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "host/hyperfile_io.h"
@@ -200,9 +201,21 @@ Bool HyperFile::ReadString(String* value) {
     impl_->error = true;
     return FALSE;
   }
-  std::vector<UWORD> units(static_cast<size_t>(count));
+  // Without memory for the text the read fails, and the file stays sound.
+  std::vector<UWORD> units;
+  try {
+    units.resize(static_cast<size_t>(count));
+  } catch (const std::bad_alloc&) {
+    --impl_->pos;
+    return FALSE;
+  }
   for (LONG i = 0; i < count; ++i) units[static_cast<size_t>(i)] = Load<UWORD>(impl_->data + impl_->pos + 4 + 2 * i);
+  value->SetUcBlock(nullptr, 0);
   value->SetUcBlock(units.data(), count);
+  if (value->GetLength() != count) {
+    --impl_->pos;
+    return FALSE;
+  }
   impl_->pos += 4 + 2 * static_cast<size_t>(count);
   return TRUE;
 }

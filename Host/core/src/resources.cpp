@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "host/string_codec.h"
@@ -86,7 +87,7 @@ HostResource* LoadResource(const char* pluginPath, std::string* error) {
     Fail(error, "no plug-in path");
     return nullptr;
   }
-  auto resource = new HostResource;
+  auto resource = std::make_unique<HostResource>();
   resource->folder = std::string(pluginPath) + "/res";
   std::string content;
   const std::string file = resource->folder + "/strings.str";
@@ -97,10 +98,9 @@ HostResource* LoadResource(const char* pluginPath, std::string* error) {
     reason = file + ", " + reason;
   if (!reason.empty()) {
     Fail(error, reason);
-    delete resource;
     return nullptr;
   }
-  return resource;
+  return resource.release();
 }
 
 void FreeResource(HostResource* resource) { delete resource; }

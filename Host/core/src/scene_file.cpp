@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -181,26 +182,60 @@ class SceneReader {
  public:
   explicit SceneReader(HyperFile& file) : file_(file) {}
 
+  // Everything read belongs to the document as soon as it exists, so freeing
+  // the document frees it, also when the standard allocator runs out midway.
   BaseDocument* Document() {
-    LONG magic = 0, version = 0;
-    if (!file_.ReadLong(&magic) || magic != kMagic) return Fail("not a scene file");
-    if (!file_.ReadLong(&version) || version != kVersion) return Fail("unknown scene file version");
-    BaseDocument* doc = BaseDocument::Alloc();
-    if (!doc) return Fail(kOutOfMemory);
-    if (!Element(doc) || !Container(doc->GetDataInstance(), 0) || !Objects(doc)) {
-      BaseDocument::Free(doc);
-      return nullptr;
+    BaseDocument* doc = nullptr;
+    bool read = false;
+    try {
+      read = Header() && NewDocument(&doc) && Contents(doc);
+    } catch (const std::bad_alloc&) {
+      OutOfMemory();
     }
-    ResolveLinks(doc);
+    if (!read) BaseDocument::Free(doc);
     return doc;
   }
 
-  const std::string& Error() const { return error_; }
+  std::string TakeError() { return std::move(error_); }
 
  private:
+  bool Header() {
+    LONG magic = 0, version = 0;
+    if (!file_.ReadLong(&magic) || magic != kMagic) Fail("not a scene file");
+    else if (!file_.ReadLong(&version) || version != kVersion) Fail("unknown scene file version");
+    return error_.empty();
+  }
+
+  bool NewDocument(BaseDocument** doc) {
+    *doc = BaseDocument::Alloc();
+    return *doc || OutOfMemory();
+  }
+
+  bool Contents(BaseDocument* doc) {
+    if (!Element(doc) || !Container(doc->GetDataInstance(), 0) || !Objects(doc)) return false;
+    if (!AtEnd(file_)) return Corrupt("data after the document");
+    ResolveLinks(doc);
+    return true;
+  }
+
   std::nullptr_t Fail(const std::string& reason) {
     if (error_.empty()) error_ = reason;
     return nullptr;
+  }
+
+  bool OutOfMemory() {
+    Fail(kOutOfMemory);
+    return false;
+  }
+
+  // A read that failed on a sound file found no memory.
+  bool ReadFailed(const char* what) { return file_.GetError() ? Corrupt(what) : OutOfMemory(); }
+
+  // Stores value under id, and fails the read when the entry finds no
+  // memory rather than lose it.
+  bool Store(BaseContainer* bc, LONG id, GeData&& value) {
+    bc->SetData(id, std::move(value));
+    return bc->GetDataPointer(id) || OutOfMemory();
   }
 
   bool Corrupt(const char* what) {
@@ -219,8 +254,9 @@ class SceneReader {
     LLONG serial = 0;
     LONG bits = 0, nbits = 0;
     if (!file_.ReadString(&name) || !file_.ReadLLong(&serial) || !file_.ReadLong(&bits) || !file_.ReadLong(&nbits))
-      return Corrupt("element");
+      return ReadFailed("element");
     element->SetName(name);
+    if (element->GetName().GetLength() != name.GetLength()) return OutOfMemory();
     element->SetAllBits(bits);
     element->SetAllNBits(static_cast<ULONG>(nbits));
     loaded_[serial] = element;
@@ -243,7 +279,7 @@ class SceneReader {
       }
       --levels.back().left;
       BaseObject* parent = levels.back().parent;
-      BaseObject* op = Object();
+      BaseObject* op = NewObject();
       if (!op) return false;
       if (parent) {
         op->InsertUnderLast(parent);
@@ -251,6 +287,7 @@ class SceneReader {
         doc->InsertObject(op, nullptr, lastTop);
         lastTop = op;
       }
+      if (!Object(op)) return false;
       Level children{op, 0};
       if (!Count(&children.left, HYPERFILEVALUE_LONG, "child count")) return false;
       levels.push_back(children);
@@ -258,22 +295,20 @@ class SceneReader {
     return true;
   }
 
-  BaseObject* Object() {
+  BaseObject* NewObject() {
     LONG type = 0;
     if (!file_.ReadLong(&type)) return Fail("truncated or corrupt scene file: object type");
     BaseObject* op = BaseObject::Alloc(type);
-    if (!op) return Fail(IsObjectType(type) ? kOutOfMemory : "unknown object type " + std::to_string(type));
+    return op ? op : Fail(IsObjectType(type) ? kOutOfMemory : "unknown object type " + std::to_string(type));
+  }
+
+  bool Object(BaseObject* op) {
     Vector pos, rot, scale;
     bool ok = Element(op) && file_.ReadVector(&pos) && file_.ReadVector(&rot) && file_.ReadVector(&scale) && Modes(op);
     op->SetPos(pos);
     op->SetRot(rot);
     op->SetScale(scale);
-    ok = ok && Container(op->GetDataInstance(), 0) && Points(op) && Tangents(op) && Tags(op);
-    if (!ok) {
-      Corrupt("object");
-      BaseObject::Free(op);
-    }
-    return op;
+    return (ok && Container(op->GetDataInstance(), 0) && Points(op) && Tangents(op) && Tags(op)) || Corrupt("object");
   }
 
   bool Modes(BaseObject* op) {
@@ -344,34 +379,31 @@ class SceneReader {
     if (!file_.ReadLong(&id) || !file_.ReadLong(&type)) return Corrupt("container entry");
     bool ok = true;
     switch (type) {
-      case DA_LONG: { LONG v = 0; ok = file_.ReadLong(&v); bc->SetLong(id, v); break; }
-      case DA_REAL: { Real v = 0; ok = file_.ReadReal(&v); bc->SetReal(id, v); break; }
-      case DA_LLONG: { LLONG v = 0; ok = file_.ReadLLong(&v); bc->SetLLong(id, v); break; }
-      case DA_VECTOR: { Vector v; ok = file_.ReadVector(&v); bc->SetVector(id, v); break; }
-      case DA_STRING: { String v; ok = file_.ReadString(&v); bc->SetString(id, v); break; }
+      case DA_LONG: { LONG v = 0; ok = file_.ReadLong(&v) && Store(bc, id, GeData(v)); break; }
+      case DA_REAL: { Real v = 0; ok = file_.ReadReal(&v) && Store(bc, id, GeData(v)); break; }
+      case DA_LLONG: { LLONG v = 0; ok = file_.ReadLLong(&v) && Store(bc, id, GeData(v)); break; }
+      case DA_VECTOR: { Vector v; ok = file_.ReadVector(&v) && Store(bc, id, GeData(v)); break; }
+      case DA_STRING: { String v; ok = file_.ReadString(&v) && Store(bc, id, GeData(std::move(v))); break; }
       case DA_ALIASLINK: {
         LLONG serial = 0;
-        ok = file_.ReadLLong(&serial);
         GeData link;
+        ok = file_.ReadLLong(&serial);
         link.SetLinkSerial(serial);
-        bc->SetData(id, link);
+        ok = ok && Store(bc, id, std::move(link));
         break;
       }
       case DA_CONTAINER: {
         // Read in place: a copy could fail and lose the entry unnoticed.
         bc->SetContainer(id, BaseContainer());
         BaseContainer* sub = bc->GetContainerInstance(id);
-        if (!sub) {
-          Fail(kOutOfMemory);
-          return false;
-        }
+        if (!sub) return OutOfMemory();
         if (!Container(sub, depth + 1)) return false;
         break;
       }
       case DA_CUSTOMDATATYPE: return Custom(bc, id);
       default: return Corrupt("unknown value kind");
     }
-    return ok || Corrupt("container value");
+    return ok || ReadFailed("container value");
   }
 
   bool Custom(BaseContainer* bc, LONG id) {
@@ -391,18 +423,14 @@ class SceneReader {
     GeData entry = empty ? GeData(type, *empty) : GeData();
     if (empty) dataType->FreeData(empty);
     CustomDataType* value = entry.GetCustomDataType(type);
-    if (!value) {
-      Fail(kOutOfMemory);
-      return false;
-    }
+    if (!value) return OutOfMemory();
     HyperFile valueFile;
     BeginRead(valueFile, block, size);
     if (!dataType->ReadData(value, &valueFile, level)) {
       Fail("data type " + std::to_string(type) + " could not read its value");
       return false;
     }
-    bc->SetData(id, std::move(entry));
-    return true;
+    return Store(bc, id, std::move(entry));
   }
 
   void ResolveLinks(BaseDocument* doc) {
@@ -445,17 +473,17 @@ bool SaveDocument(BaseDocument* doc, Bytes* out, std::string* error) {
 }
 
 BaseDocument* LoadDocument(const unsigned char* data, size_t size, std::string* error) {
-  HyperFile file;
-  BeginRead(file, data, size);
-  SceneReader reader(file);
-  BaseDocument* doc = reader.Document();
-  if (doc && !AtEnd(file)) {
-    BaseDocument::Free(doc);
-    if (error) *error = "truncated or corrupt scene file: data after the document";
+  try {
+    HyperFile file;
+    BeginRead(file, data, size);
+    SceneReader reader(file);
+    BaseDocument* doc = reader.Document();
+    if (!doc && error) *error = reader.TakeError();
+    return doc;
+  } catch (const std::bad_alloc&) {
+    if (error) *error = kOutOfMemory;
     return nullptr;
   }
-  if (!doc && error) *error = reader.Error();
-  return doc;
 }
 
 namespace {

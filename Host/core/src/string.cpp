@@ -3,20 +3,46 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <string>
 #include <system_error>
+
+namespace {
+
+// String operations never throw: one that cannot get memory leaves the
+// string as it was (a new string stays empty).
+template <typename Change>
+void Changed(Change change) noexcept {
+  try {
+    change();
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+}  // namespace
 
 String::String() = default;
 
 String::String(const CHAR* latin1) {
   if (!latin1) return;
-  for (const CHAR* c = latin1; *c; ++c) units_.push_back(static_cast<char16_t>(static_cast<UCHAR>(*c)));
+  Changed([&] {
+    std::u16string units;
+    for (const CHAR* c = latin1; *c; ++c) units.push_back(static_cast<char16_t>(static_cast<UCHAR>(*c)));
+    units_ = std::move(units);
+  });
 }
 
-String::String(const String& other) = default;
+String::String(const String& other) {
+  Changed([&] { units_ = other.units_; });
+}
 String::String(String&& other) noexcept = default;
 String::~String() = default;
-String& String::operator=(const String& other) = default;
+
+String& String::operator=(const String& other) {
+  Changed([&] { units_ = other.units_; });
+  return *this;
+}
+
 String& String::operator=(String&& other) noexcept = default;
 
 LONG String::GetLength() const { return static_cast<LONG>(units_.size()); }
@@ -34,7 +60,7 @@ void String::SetChr(LONG pos, UWORD chr) {
 String String::SubStr(LONG start, LONG count) const {
   String result;
   if (start < 0 || count <= 0 || start >= GetLength()) return result;
-  result.units_ = units_.substr(static_cast<size_t>(start), static_cast<size_t>(count));
+  Changed([&] { result.units_ = units_.substr(static_cast<size_t>(start), static_cast<size_t>(count)); });
   return result;
 }
 
@@ -45,9 +71,11 @@ void String::GetUcBlock(UWORD* buffer, LONG size) const {
 }
 
 void String::SetUcBlock(const UWORD* buffer, LONG count) {
-  units_.clear();
-  if (!buffer || count <= 0) return;
-  units_.assign(reinterpret_cast<const char16_t*>(buffer), static_cast<size_t>(count));
+  if (!buffer || count <= 0) {
+    units_.clear();
+    return;
+  }
+  Changed([&] { units_.assign(reinterpret_cast<const char16_t*>(buffer), static_cast<size_t>(count)); });
 }
 
 namespace {
@@ -97,19 +125,20 @@ bool ParseReal(const std::string& text, Real* value) {
 Real String::ToReal(LONG* error, LONG, LONG, LONG base) const {
   std::string text;
   Real value = 0.0f;
-  const bool ok = base == 10 && NumberText(units_, &text) && ParseReal(text, &value);
+  bool ok = false;
+  Changed([&] { ok = base == 10 && NumberText(units_, &text) && ParseReal(text, &value); });
   if (error) *error = ok ? FALSE : TRUE;
   return ok ? value : 0.0f;
 }
 
 String& String::operator+=(const String& other) {
-  units_ += other.units_;
+  Changed([&] { units_ += other.units_; });
   return *this;
 }
 
 String operator+(const String& a, const String& b) {
-  String result(a);
-  result += b;
+  String result;
+  Changed([&] { result.units_ = a.units_ + b.units_; });
   return result;
 }
 
@@ -133,15 +162,24 @@ std::string RealDigits(Real value, LONG nach, Bool e) {
   return std::string(buffer, result.ptr);
 }
 
-}  // namespace
-
-String RealToString(Real value, LONG vvor, LONG nach, Bool e, UWORD xchar) {
+// RealToString's text, with the standard library's failures.
+std::u16string RealUnits(Real value, LONG vvor, LONG nach, Bool e, UWORD xchar) {
   const std::string digits = RealDigits(value, nach, e);
   const size_t sign = digits.compare(0, 1, "-") == 0 ? 1 : 0;
   const LONG before = static_cast<LONG>(std::min(digits.find_first_of(".e", sign), digits.size()) - sign);
-  String fill;
-  fill.SetUcBlock(&xchar, 1);
-  String text(digits.substr(0, sign).c_str());
-  for (LONG i = before; i < std::min(vvor, kMaxDigits); ++i) text += fill;
-  return text + String(digits.substr(sign).c_str());
+  std::u16string units(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(sign));
+  for (LONG i = before; i < std::min(vvor, kMaxDigits); ++i) units.push_back(static_cast<char16_t>(xchar));
+  units.append(digits.begin() + static_cast<std::ptrdiff_t>(sign), digits.end());
+  return units;
+}
+
+}  // namespace
+
+String RealToString(Real value, LONG vvor, LONG nach, Bool e, UWORD xchar) {
+  String text;
+  Changed([&] {
+    const std::u16string units = RealUnits(value, vvor, nach, e, xchar);
+    text.SetUcBlock(reinterpret_cast<const UWORD*>(units.data()), static_cast<LONG>(units.size()));
+  });
+  return text;
 }

@@ -1,5 +1,7 @@
 #include "host/undo.h"
 
+#include <new>
+
 #include "c4d_basetag.h"
 #include "host/elements.h"
 
@@ -81,28 +83,48 @@ Bool BaseDocument::StartUndo() {
   return TRUE;
 }
 
+// Without memory a snapshot is not recorded and a closed step is not kept.
 Bool BaseDocument::AddUndo(LONG type, BaseList2D* element) {
   if (undo_->depth == 0 || !element) return FALSE;
-  if (type == UNDO_CHANGE_MODES && element->IsInstanceOf(Obase))
-    undo_->open.modes.push_back(Modes(static_cast<BaseObject*>(element)));
-  else
-    Snapshot(undo_->open.entries.emplace_back(), type, element);
+  auto& entries = undo_->open.entries;
+  auto& modes = undo_->open.modes;
+  const size_t entriesBefore = entries.size(), modesBefore = modes.size();
+  try {
+    if (type == UNDO_CHANGE_MODES && element->IsInstanceOf(Obase))
+      modes.push_back(Modes(static_cast<BaseObject*>(element)));
+    else
+      Snapshot(entries.emplace_back(), type, element);
+  } catch (const std::bad_alloc&) {
+    if (entries.size() > entriesBefore) entries.pop_back();
+    if (modes.size() > modesBefore) modes.pop_back();
+    return FALSE;
+  }
   return TRUE;
 }
 
 Bool BaseDocument::EndUndo() {
   if (undo_->depth == 0) return FALSE;
-  if (--undo_->depth == 0) {
-    undo_->steps.push_back(std::move(undo_->open));
-    undo_->open = host::UndoStep();
+  if (--undo_->depth > 0) return TRUE;
+  Bool kept = TRUE;
+  try {
+    host::UndoStep& step = undo_->steps.emplace_back();
+    step.entries.swap(undo_->open.entries);
+    step.modes.swap(undo_->open.modes);
     undo_->redo.clear();
+  } catch (const std::bad_alloc&) {
+    kept = FALSE;
   }
-  return TRUE;
+  undo_->open.entries.clear();
+  undo_->open.modes.clear();
+  return kept;
 }
 
 void EventAdd(LONG flags) {
-  g_events.push_back(flags);
   ++g_refreshRequests;
+  try {
+    g_events.push_back(flags);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 namespace host {

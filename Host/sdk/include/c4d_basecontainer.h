@@ -68,7 +68,10 @@ class C4D_API BaseContainer {
  private:
   GeData* Find(LONG id);
   const GeData* Find(LONG id) const;
-  GeData& Slot(LONG id);
+  GeData* FindFromFront(LONG id);
+  bool MakeIndex();
+  GeData* Slot(LONG id);
+  void Store(LONG id, GeData&& value);
   // Moves the containers held by this container's entries onto the list of
   // those still to be freed.
   void ReleaseNested(BaseContainer** toFree);

@@ -32,6 +32,8 @@ class C4D_API GeData {
   GeData(LLONG value);
   GeData(const Vector& value);
   GeData(const String& value);
+  // Takes the text over: unlike a copy, it cannot lose it for want of memory.
+  GeData(String&& value) noexcept;
   GeData(const CHAR* value);
   GeData(const BaseContainer& value);
   // A copy of value, made with the type's AllocData and CopyData. Stays

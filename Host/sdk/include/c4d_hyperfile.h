@@ -39,6 +39,7 @@ class C4D_API HyperFile {
   Bool ReadReal(Real* value);
   Bool ReadBool(Bool* value);
   Bool ReadVector(Vector* value);
+  // Also FALSE, with the file still sound, when the text finds no memory.
   Bool ReadString(String* value);
 
   // A run of count Vector items, the same items as count single calls; a

@@ -11,12 +11,18 @@
 C4D_API void* GeAlloc(size_t size);
 C4D_API void GeFree(void* memory);
 
-// An object in host memory; null when the host has none.
+// An object in host memory; null when the host has none, also when the
+// object's construction runs out of memory.
 template <typename T, typename... Args>
 T* NewObj(Args&&... args) {
   void* memory = GeAlloc(sizeof(T));
   if (!memory) return nullptr;
-  return new (memory) T(std::forward<Args>(args)...);
+  try {
+    return new (memory) T(std::forward<Args>(args)...);
+  } catch (const std::bad_alloc&) {
+    GeFree(memory);
+    return nullptr;
+  }
 }
 
 // Destroys through the (virtual) destructor and releases; sets the pointer to null.

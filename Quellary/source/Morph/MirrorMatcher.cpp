@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -45,17 +46,28 @@ LONG MirrorMatcher::FindFirstLiterally(const Vector* positions, LONG count, cons
 // are left out. Shapes the grid cannot hold (huge coordinates, a distance that
 // is not finite) are searched literally; a distance of 0 matches equal
 // positions only, which are found by their exact coordinates.
+// Without memory for the grid the search is literal: the same answers, slower.
 MirrorMatcher::MirrorMatcher(const Vector* positions, LONG count, Real distance)
     : positions_(positions), count_(count), distance_(distance) {
   if (!positions || count <= 0 || !(distance >= 0) || !std::isfinite(distance)) return;
-  mode_ = distance == 0 ? Mode::Exact : Mode::Grid;
-  cellSize_ = 4.0 * distance;
+  try {
+    File(distance == 0 ? Mode::Exact : Mode::Grid);
+  } catch (const std::bad_alloc&) {
+    mode_ = Mode::Literal;
+    filed_.clear();
+    runs_.clear();
+  }
+}
+
+void MirrorMatcher::File(Mode mode) {
+  mode_ = mode;
+  cellSize_ = 4.0 * distance_;
   std::vector<std::pair<Cell, LONG>> cells;
-  cells.reserve(static_cast<size_t>(count));
-  for (LONG j = 0; j < count; ++j) {
-    if (!IsFinite(positions[j])) continue;
-    Cell cell = ExactCell(positions[j]), unused{};
-    if (mode_ == Mode::Grid && !GridCell(positions[j], 0, &cell, &unused)) {
+  cells.reserve(static_cast<size_t>(count_));
+  for (LONG j = 0; j < count_; ++j) {
+    if (!IsFinite(positions_[j])) continue;
+    Cell cell = ExactCell(positions_[j]), unused{};
+    if (mode_ == Mode::Grid && !GridCell(positions_[j], 0, &cell, &unused)) {
       mode_ = Mode::Literal;
       return;
     }

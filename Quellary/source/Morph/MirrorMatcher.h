@@ -32,6 +32,8 @@ class MirrorMatcher {
   };
   enum class Mode { Literal, Exact, Grid };
 
+  // Files the positions by cell for the mode.
+  void File(Mode mode);
   bool GridCell(const Vector& point, Real margin, Cell* low, Cell* high) const;
   static Cell ExactCell(const Vector& point);
   // The first match among the indices filed under cell, below limit; -1 if none.
