@@ -144,6 +144,38 @@ TEST_F(NameExpressionMatchTest, LaterListsAndLaterMentionsWin) {
   EXPECT_TRUE(Matches("!a & !b", op));
 }
 
+// An expression of many names is marked through a sorted index of its names;
+// without memory for the index the tree is walked, with the same flags.
+TEST_F(NameExpressionMatchTest, ExpressionsOfManyNamesMatchAlikeWithOrWithoutMemoryForTheirIndex) {
+  std::string expression = "n0";
+  for (int i = 1; i < 200; ++i) expression += (i % 3 ? " | n" : " & !n") + std::to_string(i);
+  BaseObject* parent = Add("parent");
+  Names(parent, "n3 n6 n9 n150 n199 n42");
+  BaseObject* child = Add("child", parent);
+  Names(child, "!n42 n1 n1 !n3");
+  ParseNode* tree = Expression(expression);
+  for (int failFirst : {0, 1}) {
+    host::FailNthAllocation(failFirst);
+    for (Bool ownOnly : {FALSE, TRUE}) {
+      LONG ok = -1;
+      const Bool viaIndex = ObjectMatchesExpression(tree, &ok, ownOnly, child, nullptr);
+      host::FailNthAllocation(0);
+      EXPECT_EQ(ok, TRUE);
+      // The reference: the tree's flags set one name at a time by walking it.
+      SetAllFulfilled(tree, FALSE);
+      if (!ownOnly)
+        for (const char* name : {"n3", "n6", "n9", "n150", "n199", "n42"}) SetFulfilledByName(tree, name, TRUE);
+      SetFulfilledByName(tree, "n42", FALSE);
+      SetFulfilledByName(tree, "n1", TRUE);
+      SetFulfilledByName(tree, "n3", FALSE);
+      EXPECT_EQ(viaIndex, Evaluate(tree, nullptr)) << "ownOnly " << ownOnly << ", failing " << failFirst;
+      host::FailNthAllocation(failFirst);
+    }
+  }
+  host::FailNthAllocation(0);
+  EXPECT_TRUE(headless::ConsoleText().empty());
+}
+
 TEST_F(NameExpressionMatchTest, SeparatorsAndQuotesReadAsBlanksAndNames) {
   BaseObject* op = Add("object");
   Names(op, "a, b;c \"d e\"\t!\"f\";");

@@ -1,5 +1,7 @@
 #include "NameExpressionMatch.h"
 
+#include <algorithm>
+
 #include "../organiser/BrimwickIds.h"
 #include "BaseClasses/SceneHelpers.h"
 #include "ConsoleLines.h"
@@ -15,6 +17,56 @@ void SetFulfilled(ParseNode* node, Bool value) {
   ParseNodeNSId* flagged = Flagged(node);
   if (flagged) flagged->fulfilled = value;
 }
+
+LONG CountNameNodes(ParseNode* tree) {
+  LONG count = 0;
+  for (; tree; tree = tree->next) count += (tree->type == PARSENODE_NAME && Flagged(tree)) + CountNameNodes(tree->child);
+  return count;
+}
+
+ParseNodeNSId** CollectNameNodes(ParseNode* tree, ParseNodeNSId** out) {
+  for (; tree; tree = tree->next) {
+    if (tree->type == PARSENODE_NAME && Flagged(tree)) *out++ = Flagged(tree);
+    out = CollectNameNodes(tree->child, out);
+  }
+  return out;
+}
+
+// The Name nodes of a tree sorted by their contents: marking one name of a
+// long list then costs a search instead of a walk of the whole tree. Small
+// trees keep the index on the stack; without memory for a large one, names
+// are marked by walking the tree, with the same flags.
+class NameNodeIndex {
+ public:
+  explicit NameNodeIndex(ParseNode* tree) : tree_(tree), count_(CountNameNodes(tree)) {
+    nodes_ = count_ <= kOnStack ? onStack_ : NewMem<ParseNodeNSId*>(count_);
+    if (!nodes_) return;
+    CollectNameNodes(tree, nodes_);
+    std::sort(nodes_, nodes_ + count_, [](const ParseNodeNSId* a, const ParseNodeNSId* b) {
+      return a->contents.Compare(b->contents) < 0;
+    });
+  }
+  ~NameNodeIndex() {
+    if (nodes_ != onStack_) DeleteMem(nodes_);
+  }
+  NameNodeIndex(const NameNodeIndex&) = delete;
+  NameNodeIndex& operator=(const NameNodeIndex&) = delete;
+
+  void SetFulfilled(const String& name, Bool value) {
+    if (!nodes_) return SetFulfilledByName(tree_, name, value);
+    ParseNodeNSId** node = std::lower_bound(nodes_, nodes_ + count_, name, [](const ParseNodeNSId* a, const String& n) {
+      return a->contents.Compare(n) < 0;
+    });
+    for (; node != nodes_ + count_ && (*node)->contents == name; ++node) (*node)->fulfilled = value;
+  }
+
+ private:
+  static constexpr LONG kOnStack = 64;
+  ParseNode* tree_;
+  LONG count_;
+  ParseNodeNSId* onStack_[kOnStack];
+  ParseNodeNSId** nodes_ = nullptr;
+};
 
 void PrintNamesError(LONG id, const String& detail = String()) {
   PrintNumbered(IDS_NAMES_ERROR);
@@ -40,11 +92,11 @@ void PrintTokenizerError(LONG type, const String& token) {
 
 // One token of a name list; FALSE when it is an error. *value is the flag
 // for the next name: a "!" clears it until a name has taken it.
-Bool MarkToken(ParseNode* tree, const String& token, LONG type, Bool* value) {
+Bool MarkToken(NameNodeIndex& index, const String& token, LONG type, Bool* value) {
   switch (type) {
     case TOKEN_NAME:
     case TOKEN_QUOTED_NAME:
-      SetFulfilledByName(tree, token, *value);
+      index.SetFulfilled(token, *value);
       *value = TRUE;
       return TRUE;
     case TOKEN_OPERATOR:
@@ -122,16 +174,33 @@ Bool EvaluateNode(ParseNode* node, LONG* valid) {
   }
 }
 
-Bool MarkNamesOfTag(ParseNode* tree, BaseTag* tag) {
-  if (MarkNames(tree, tag->GetDataInstance()->GetString(NAMEDSTRUCTURETAG_NAMES))) return TRUE;
+Bool MarkNameList(NameNodeIndex& index, const String& names) {
+  Bool result = TRUE;
+  Bool value = TRUE;
+  LONG pos = 0;
+  for (;;) {
+    LONG type = TOKEN_NONE, status = TOKEN_END;
+    const String token = GetNextToken(names, &pos, &type, &status);
+    if (status == TOKEN_END) return result;
+    if (status == TOKEN_ERROR) {
+      PrintTokenizerError(type, token);
+      result = FALSE;
+    } else if (!MarkToken(index, token, type, &value)) {
+      result = FALSE;
+    }
+  }
+}
+
+Bool MarkNamesOfTag(NameNodeIndex& index, BaseTag* tag) {
+  if (MarkNameList(index, tag->GetDataInstance()->GetString(NAMEDSTRUCTURETAG_NAMES))) return TRUE;
   PrintNumbered(IDS_NAMES_IN_TAG, tag->GetName());
   return FALSE;
 }
 
-Bool MarkNamesOfObject(ParseNode* tree, BaseObject* op) {
+Bool MarkNamesOfObject(NameNodeIndex& index, BaseObject* op) {
   Bool result = TRUE;
   for (BaseTag* tag = FindTag(op, ID_NAMEDSTRUCTURETAG); tag; tag = FindNextTag(tag, ID_NAMEDSTRUCTURETAG))
-    if (!MarkNamesOfTag(tree, tag)) result = FALSE;
+    if (!MarkNamesOfTag(index, tag)) result = FALSE;
   return result;
 }
 
@@ -163,20 +232,8 @@ void SetFulfilledByName(ParseNode* tree, const String& name, Bool value) {
 }
 
 Bool MarkNames(ParseNode* tree, String names) {
-  Bool result = TRUE;
-  Bool value = TRUE;
-  LONG pos = 0;
-  for (;;) {
-    LONG type = TOKEN_NONE, status = TOKEN_END;
-    const String token = GetNextToken(names, &pos, &type, &status);
-    if (status == TOKEN_END) return result;
-    if (status == TOKEN_ERROR) {
-      PrintTokenizerError(type, token);
-      result = FALSE;
-    } else if (!MarkToken(tree, token, type, &value)) {
-      result = FALSE;
-    }
-  }
+  NameNodeIndex index(tree);
+  return MarkNameList(index, names);
 }
 
 // The parents are gathered first and then marked from the outermost down,
@@ -192,9 +249,10 @@ Bool MarkNamesFromTags(ParseNode* tree, Bool ownOnly, BaseObject* op, BaseObject
   }
   BaseObject* up = op;
   for (LONG i = 0; i < length; ++i, up = up->GetUp()) chain[i] = up;
+  NameNodeIndex index(tree);
   Bool result = TRUE;
   for (LONG i = length - 1; i >= 0; --i)
-    if (!MarkNamesOfObject(tree, chain[i])) result = FALSE;
+    if (!MarkNamesOfObject(index, chain[i])) result = FALSE;
   if (chain != onStack) DeleteMem(chain);
   return result;
 }
