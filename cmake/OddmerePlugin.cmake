@@ -3,7 +3,9 @@
 # Builds the plug-in's sources into an object library <NAME>_objects (which
 # tests link directly) and the plug-in library ${ODDMERE_PLUGIN_DIR}/<NAME>/<NAME>.so
 # with the plug-in's res/ folder beside it. The library exports c4d_main alone
-# and links only against the host library.
+# and links against no host library: the SDK library compiled into it reaches
+# the host through the table handed to c4d_main, and a missing SDK function
+# fails the link.
 function(oddmere_plugin NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;BASE" ${ARGN})
   add_library(${NAME}_objects OBJECT ${ARG_SOURCES})
@@ -11,8 +13,8 @@ function(oddmere_plugin NAME)
   target_compile_options(${NAME}_objects PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
 
   add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
-  target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} hostcore)
-  target_link_options(${NAME} PRIVATE
+  target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} sdklib)
+  target_link_options(${NAME} PRIVATE -Wl,--require-defined=c4d_main
     -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map -Wl,--no-undefined)
   set_target_properties(${NAME} PROPERTIES
     PREFIX ""

@@ -1,35 +1,144 @@
 #include "host/host_table.h"
 
+#include <new>
+
 #include "host/dialogs.h"
 #include "host/registry.h"
 #include "host/resources.h"
+#include "registered_description.h"
 
 namespace host {
 namespace {
 
-HostResource* LoadPluginResource(const char* path) { return LoadResource(path); }
-Bool RegisterTag(const TagRegistration* registration) { return Registry::Get().RegisterTag(*registration); }
-Bool RegisterDataType(const DataTypeRegistration* registration) {
-  return Registry::Get().RegisterDataType(*registration);
-}
-Bool RegisterCommand(const CommandRegistration* registration) { return Registry::Get().RegisterCommand(*registration); }
-Bool LoadDialog(const HostResource* resource, GeDialog* dialog, LONG id) {
-  return LoadDialogGadgets(dialog, resource, id);
+using c4d_abi::Abi;
+
+template <class R>
+struct CReturn {
+  using type = typename Abi<R>::C;
+};
+template <>
+struct CReturn<void> {
+  using type = void;
+};
+
+// The table entry of the C++ function f: the arguments come in as C, f's
+// result goes back as C, a class value into the caller's object.
+template <class F, F f, bool out = false>
+struct CEntry;
+
+template <class R, class... P, R (*f)(P...)>
+struct CEntry<R (*)(P...), f, false> {
+  static typename CReturn<R>::type Call(typename Abi<P>::C... in) {
+    if constexpr (std::is_void_v<R>)
+      f(Abi<P>::FromC(in)...);
+    else
+      return Abi<R>::ToC(f(Abi<P>::FromC(in)...));
+  }
+};
+
+template <class R, class... P, R (*f)(P...)>
+struct CEntry<R (*)(P...), f, true> {
+  static void Call(typename Abi<P>::C... in, typename Abi<R*>::C result) {
+    *Abi<R*>::FromC(result) = f(Abi<P>::FromC(in)...);
+  }
+};
+
+template <class F, F f>
+struct EntryOf;
+template <class R, class... P, R (*f)(P...)>
+struct EntryOf<R (*)(P...), f> {
+  static constexpr auto value = &CEntry<R (*)(P...), f, c4d_abi::kReturnsThroughPointer<R>>::Call;
+};
+
+// A member function as a function of its object.
+template <class Sig, Sig m>
+struct Method;
+#define HOST_METHOD_OF(qualifiers, Self)                               \
+  template <class C, class R, class... P, R (C::*m)(P...) qualifiers> \
+  struct Method<R (C::*)(P...) qualifiers, m> {                       \
+    static R Invoke(Self* self, P... in) { return (self->*m)(std::forward<P>(in)...); } \
+  };
+HOST_METHOD_OF(, C)
+HOST_METHOD_OF(const, const C)
+HOST_METHOD_OF(noexcept, C)
+HOST_METHOD_OF(const noexcept, const C)
+#undef HOST_METHOD_OF
+
+template <class Sig>
+struct Construction;
+template <class C, class... P>
+struct Construction<void (C::*)(P...)> {
+  static void Invoke(C* self, P... in) { new (self) C(std::forward<P>(in)...); }
+};
+
+// The plug-in's own destructor runs after this one; a value class is left
+// empty for it, so that its members own nothing when it destroys them.
+template <class C, bool leaveEmpty>
+struct Destruction {
+  static void Invoke(C* self) {
+    self->C::~C();
+    if constexpr (leaveEmpty) new (self) C();
+  }
+};
+
+// The services that have no SDK method of their own.
+namespace service {
+
+HostResource* LoadResource(const char* path) { return host::LoadResource(path); }
+void FreeResource(HostResource* resource) { host::FreeResource(resource); }
+Bool ResourceString(const HostResource* resource, LONG id, C4D_String* text) {
+  return host::ResourceString(resource, id, Abi<String*>::FromC(text));
 }
 
+Bool RegisterTag(const C4D_TagRegistration* in) {
+  return Registry::Get().RegisterTag(TagRegistration{
+      in->id, *Abi<const String*>::FromC(in->name), in->info, reinterpret_cast<DataAllocator*>(in->allocator),
+      *Abi<const String*>::FromC(in->description), *Abi<const String*>::FromC(in->icon), in->diskLevel,
+      in->resource});
+}
+
+Bool RegisterDataType(const C4D_DataTypeRegistration* in) {
+  return Registry::Get().RegisterDataType(DataTypeRegistration{*Abi<const String*>::FromC(in->name), in->info,
+                                                               Abi<CustomDataTypeClass*>::FromC(in->object),
+                                                               in->diskLevel, in->resource});
+}
+
+Bool RegisterCommand(const C4D_CommandRegistration* in) {
+  return Registry::Get().RegisterCommand(CommandRegistration{
+      in->id, *Abi<const String*>::FromC(in->name), in->info, *Abi<const String*>::FromC(in->icon),
+      *Abi<const String*>::FromC(in->help), Abi<CommandData*>::FromC(in->object), in->resource});
+}
+
+Bool LoadDialogResource(const HostResource* resource, C4D_GeDialog* dialog, LONG id) {
+  return LoadDialogGadgets(Abi<GeDialog*>::FromC(dialog), resource, id);
+}
+
+}  // namespace service
 }  // namespace
 
 C4D_HostTable MakeHostTable(LONG release) {
   C4D_HostTable table{};
   table.size = sizeof(C4D_HostTable);
   table.release = release;
-  table.LoadResource = LoadPluginResource;
-  table.FreeResource = FreeResource;
-  table.ResourceString = ResourceString;
-  table.RegisterTag = RegisterTag;
-  table.RegisterDataType = RegisterDataType;
-  table.RegisterCommand = RegisterCommand;
-  table.LoadDialogResource = LoadDialog;
+#define C4D_METHOD(name, Class, method, Ret, params, arguments, qualifiers) \
+  table.name = EntryOf<decltype(&Method<Ret(Class::*) params qualifiers, &Class::method>::Invoke), \
+                       &Method<Ret(Class::*) params qualifiers, &Class::method>::Invoke>::value;
+#define C4D_FUNCTION(name, function, Ret, params, arguments) table.name = EntryOf<Ret(*) params, &function>::value;
+#define C4D_CONSTRUCTOR(name, Class, params, arguments, qualifiers) \
+  table.name = EntryOf<decltype(&Construction<void(Class::*) params>::Invoke), \
+                       &Construction<void(Class::*) params>::Invoke>::value;
+#define C4D_DESTRUCTOR(name, Class) \
+  table.name = EntryOf<void (*)(Class*), &Destruction<Class, false>::Invoke>::value;
+#define C4D_VALUE_DESTRUCTOR(name, Class) \
+  table.name = EntryOf<void (*)(Class*), &Destruction<Class, true>::Invoke>::value;
+#define C4D_SERVICE(name, Ret, params) table.name = service::name;
+#include "c4d_api_table.h"
+#undef C4D_METHOD
+#undef C4D_FUNCTION
+#undef C4D_CONSTRUCTOR
+#undef C4D_DESTRUCTOR
+#undef C4D_VALUE_DESTRUCTOR
+#undef C4D_SERVICE
   return table;
 }
 
