@@ -9,6 +9,9 @@
 #include "c4d_listview.h"
 #include "host/dialog_resource.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 // What the host's windows do with the plug-ins' dialogs: the user's clicks,
 // typing, menus and list gadgets, closing, core events and modal answers.
 // Every user action returns the dialog's answer (Command's result), or
@@ -88,5 +91,7 @@ void NoteListViewDataChange(const SimpleListView* view);
 void ForgetListView(const SimpleListView* view);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -6,6 +6,9 @@
 
 #include "c4d_main_abi.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 // A plug-in's registrations as the host keeps them.
 struct TagRegistration {
   LONG id;
@@ -96,5 +99,7 @@ class Registry {
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif
