@@ -133,12 +133,6 @@ C4D_HostTable MakeHostTable(LONG release) {
   table.name = EntryOf<void (*)(Class*), &Destruction<Class, true>::Invoke>::value;
 #define C4D_SERVICE(name, Ret, params) table.name = service::name;
 #include "c4d_api_table.h"
-#undef C4D_METHOD
-#undef C4D_FUNCTION
-#undef C4D_CONSTRUCTOR
-#undef C4D_DESTRUCTOR
-#undef C4D_VALUE_DESTRUCTOR
-#undef C4D_SERVICE
   return table;
 }
 

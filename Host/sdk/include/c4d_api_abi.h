@@ -43,15 +43,18 @@ struct Plain {};
 
 }  // namespace c4d_abi
 
-#define C4D_OPAQUE(T)                      \
-  class T;                                 \
-  extern "C" {                             \
-  struct C4D_##T;                          \
-  }                                        \
-  template <>                              \
-  struct c4d_abi::Handle<T> {              \
-    using type = C4D_##T;                  \
+// The C struct C4D_<T> stands for T as a trait's type.
+#define C4D_C_TYPE(Trait, T)  \
+  template <>                 \
+  struct c4d_abi::Trait<T> {  \
+    using type = C4D_##T;     \
   };
+#define C4D_OPAQUE(T) \
+  class T;            \
+  extern "C" {        \
+  struct C4D_##T;     \
+  }                   \
+  C4D_C_TYPE(Handle, T)
 C4D_OPAQUE(AtomArray)
 C4D_OPAQUE(BaseContainer)
 C4D_OPAQUE(BaseDocument)
@@ -80,27 +83,16 @@ C4D_OPAQUE(String)
 #undef C4D_OPAQUE
 
 struct HostResource;  // already opaque to plug-ins
-
 template <>
 struct c4d_abi::Handle<HostResource> {
   using type = HostResource;
 };
-template <>
-struct c4d_abi::Plain<Vector> {
-  using type = C4D_Vector;
-};
-template <>
-struct c4d_abi::Plain<Matrix> {
-  using type = C4D_Matrix;
-};
-template <>
-struct c4d_abi::Plain<Tangent> {
-  using type = C4D_Tangent;
-};
-template <>
-struct c4d_abi::Plain<DescLevel> {
-  using type = C4D_DescLevel;
-};
+
+C4D_C_TYPE(Plain, Vector)
+C4D_C_TYPE(Plain, Matrix)
+C4D_C_TYPE(Plain, Tangent)
+C4D_C_TYPE(Plain, DescLevel)
+#undef C4D_C_TYPE
 
 namespace c4d_abi {
 

@@ -1,5 +1,6 @@
 // Every host function a plug-in reaches, once, in the order of the host
-// table's fields (no include guard: the includer defines the kinds first).
+// table's fields (no include guard: the includer defines the kinds first,
+// and they are undefined at the end).
 //
 //   C4D_METHOD(name, Class, method, Ret, (params), (arguments), qualifiers)
 //   C4D_FUNCTION(name, function, Ret, (params), (arguments))   free or static
@@ -309,3 +310,10 @@ C4D_FUNCTION(GeFree, GeFree, void, (void* memory), (memory))
 C4D_SERVICE(RegisterTag, Bool, (const C4D_TagRegistration* registration))
 C4D_SERVICE(RegisterDataType, Bool, (const C4D_DataTypeRegistration* registration))
 C4D_SERVICE(RegisterCommand, Bool, (const C4D_CommandRegistration* registration))
+
+#undef C4D_METHOD
+#undef C4D_FUNCTION
+#undef C4D_CONSTRUCTOR
+#undef C4D_DESTRUCTOR
+#undef C4D_VALUE_DESTRUCTOR
+#undef C4D_SERVICE

@@ -74,12 +74,6 @@ struct C4D_HostTable {
 #define C4D_VALUE_DESTRUCTOR(name, Class) c4d_abi::Entry<void (Class::*)()> name;
 #define C4D_SERVICE(name, Ret, params) Ret(*name) params;
 #include "c4d_api_table.h"
-#undef C4D_METHOD
-#undef C4D_FUNCTION
-#undef C4D_CONSTRUCTOR
-#undef C4D_DESTRUCTOR
-#undef C4D_VALUE_DESTRUCTOR
-#undef C4D_SERVICE
 };
 
 extern "C" C4D_API LONG c4d_main(LONG action, void* p1, void* p2, void* p3);
