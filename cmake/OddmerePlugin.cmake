@@ -1,3 +1,11 @@
+# How code compiled into a plug-in library is built: its symbols stay inside
+# the library, and it cannot see the host's type information, which the
+# sanitizer's vptr check would need.
+set(ODDMERE_PLUGIN_CODE_OPTIONS -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+if(ODDMERE_SANITIZE)
+  list(APPEND ODDMERE_PLUGIN_CODE_OPTIONS -fno-sanitize=vptr)
+endif()
+
 # oddmere_plugin(NAME SOURCES <files> BASE <base library targets>)
 #
 # Builds the plug-in's sources into an object library <NAME>_objects (which
@@ -10,7 +18,7 @@ function(oddmere_plugin NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;BASE" ${ARGN})
   add_library(${NAME}_objects OBJECT ${ARG_SOURCES})
   target_link_libraries(${NAME}_objects PUBLIC hostsdk ${ARG_BASE})
-  target_compile_options(${NAME}_objects PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+  target_compile_options(${NAME}_objects PRIVATE ${ODDMERE_PLUGIN_CODE_OPTIONS})
 
   add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
   target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} sdklib)

@@ -1,21 +1,28 @@
 #!/bin/sh
-# Fails unless the library imports nothing but C and C++ run-time symbols:
-# no host library among its dependencies, and every undefined dynamic symbol
-# versioned by the C, C++ or unwinder run time (or a sanitizer's or the
-# toolchain's weak hooks).
+# check_plugin_imports.sh <plug-in library> <host library>
+#
+# Fails unless the plug-in library imports nothing but C and C++ run-time
+# symbols: no host library among its dependencies, no symbol the host library
+# defines, and no C++ symbol beyond the run time's (versioned by it, or the
+# allocation functions a sanitizer replaces).
 library="$1"
+host="$2"
 status=0
-if ldd "$library" | grep -i hostcore; then
+if ldd "$library" | grep -i "$(basename "$host")"; then
   echo "$library depends on the host library"
   status=1
 fi
-foreign=$(nm -D --undefined-only "$library" | awk '{print $NF}' |
-  grep -v -E '@(GLIBC|GLIBCXX|CXXABI|GCC)_' |
-  grep -v -E '^(_ITM_deregisterTMCloneTable|_ITM_registerTMCloneTable|__gmon_start__)$' |
-  grep -v -E '^__(asan|ubsan|lsan|sanitizer)_')
-if [ -n "$foreign" ]; then
-  echo "$library imports symbols from outside the run time:"
-  echo "$foreign" | c++filt
-  status=1
-fi
+imports=$(nm -D --undefined-only "$library" | awk '{print $NF}')
+from_host=$(nm -D --defined-only "$host" | awk '{print $NF}' | grep -x -F -f - <<EOF2
+$(echo "$imports" | sed 's/@.*//')
+EOF2
+)
+foreign=$(echo "$imports" | grep '^_Z' | grep -v '@' | grep -v -E '^_Z(nw|na|dl|da)')
+for symbols in "$from_host" "$foreign"; do
+  if [ -n "$symbols" ]; then
+    echo "$library imports symbols from outside the run time:"
+    echo "$symbols" | c++filt
+    status=1
+  fi
+done
 exit $status

@@ -76,6 +76,9 @@ struct C4D_HostTable {
 #include "c4d_api_table.h"
 };
 
+static_assert(std::is_standard_layout_v<C4D_HostTable> && std::is_trivial_v<C4D_HostTable>,
+              "the host table is a plain C struct");
+
 extern "C" C4D_API LONG c4d_main(LONG action, void* p1, void* p2, void* p3);
 typedef LONG (*C4DMainFunction)(LONG action, void* p1, void* p2, void* p3);
 
