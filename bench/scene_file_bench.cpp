@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Quellary/source/Datatypes/MorphBaseStorage.h"
@@ -13,8 +15,7 @@
 namespace {
 
 constexpr LONG kPoints = 1000000;
-const char* const kScenePath = "/tmp/scene_file_bench.scene";
-const char* const kPlainPath = "/tmp/scene_file_bench.bin";
+std::string TempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 std::vector<Vector> Shape() {
   std::vector<Vector> points(kPoints);
@@ -31,30 +32,32 @@ void SceneWriteAndRead(benchmark::State& state) {
       ->ReadFromObject(object);
   // The object's own points are dropped so that only the base shape is timed.
   object->ResizeObject(0);
+  const std::string scenePath = TempPath("scene_file_bench.scene");
   std::string error;
   for (auto _ : state) {
-    if (!host::SaveDocumentFile(doc, kScenePath, &error)) state.SkipWithError(error.c_str());
-    BaseDocument* loaded = host::LoadDocumentFile(kScenePath, &error);
+    if (!host::SaveDocumentFile(doc, scenePath, &error)) state.SkipWithError(error.c_str());
+    BaseDocument* loaded = host::LoadDocumentFile(scenePath, &error);
     if (!loaded) state.SkipWithError(error.c_str());
     BaseDocument::Free(loaded);
   }
-  std::remove(kScenePath);
+  std::remove(scenePath.c_str());
   state.SetBytesProcessed(state.iterations() * kPoints * sizeof(Vector));
 }
 
 void PlainWriteAndRead(benchmark::State& state) {
   const std::vector<Vector> shape = Shape();
+  const std::string plainPath = TempPath("scene_file_bench.bin");
   for (auto _ : state) {
-    std::FILE* out = std::fopen(kPlainPath, "wb");
+    std::FILE* out = std::fopen(plainPath.c_str(), "wb");
     std::fwrite(shape.data(), sizeof(Vector), shape.size(), out);
     std::fclose(out);
     std::vector<Vector> back(kPoints);
-    std::FILE* in = std::fopen(kPlainPath, "rb");
+    std::FILE* in = std::fopen(plainPath.c_str(), "rb");
     if (std::fread(back.data(), sizeof(Vector), back.size(), in) != back.size()) state.SkipWithError("short read");
     std::fclose(in);
     benchmark::DoNotOptimize(back.data());
   }
-  std::remove(kPlainPath);
+  std::remove(plainPath.c_str());
   state.SetBytesProcessed(state.iterations() * kPoints * sizeof(Vector));
 }
 

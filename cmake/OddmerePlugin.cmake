@@ -1,8 +1,8 @@
 # How code compiled into a plug-in library is built: its symbols stay inside
 # the library, and it cannot see the host's type information, which the
 # sanitizer's vptr check would need.
-set(ODDMERE_PLUGIN_CODE_OPTIONS -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
-if(ODDMERE_SANITIZE)
+set(ODDMERE_PLUGIN_CODE_OPTIONS -fvisibility=hidden -fvisibility-inlines-hidden $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+if(ODDMERE_SANITIZE OR ODDMERE_FUZZ)
   list(APPEND ODDMERE_PLUGIN_CODE_OPTIONS -fno-sanitize=vptr)
 endif()
 
@@ -23,7 +23,12 @@ function(oddmere_plugin NAME)
   add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
   target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} sdklib)
   target_link_options(${NAME} PRIVATE -Wl,--require-defined=c4d_main
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map -Wl,--no-undefined)
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+  # clang leaves the sanitizer and coverage run times to the program that
+  # loads the library, so a fuzz build cannot insist on no undefined symbols.
+  if(NOT ODDMERE_FUZZ)
+    target_link_options(${NAME} PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(${NAME} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ODDMERE_PLUGIN_DIR}/${NAME}

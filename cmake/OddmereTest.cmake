@@ -10,5 +10,6 @@ function(oddmere_test NAME)
   if(ARG_DEPENDS)
     add_dependencies(${NAME} ${ARG_DEPENDS})
   endif()
-  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST)
+  # Listing the tests can take a while under an emulator.
+  gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()

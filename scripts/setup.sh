@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what a fresh machine lacks to build and test the project.
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev binutils)
+# The linux32 preset builds with g++ -m32, GoogleTest from its sources, and
+# runs its programs under qemu-i386; clang and its run-time libraries
+# (libFuzzer among them) build the fuzz targets.
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev binutils
+  g++-multilib googletest qemu-user clang-14 clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

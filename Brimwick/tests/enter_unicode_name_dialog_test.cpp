@@ -123,6 +123,14 @@ TEST_F(EnterUnicodeNameDialogTest, APatternErrorShowsAMessageBoxAndPrintsNothing
   EXPECT_TRUE(ConsoleText().empty());
 }
 
+TEST_F(EnterUnicodeNameDialogTest, APastedMegabyteWithAnErrorShowsOneShortMessageBox) {
+  GeDialog* dialog = OpenDialog();
+  const std::string pasted = std::string(1000000, 'a') + "]";
+  Decode(dialog, pasted.c_str());
+  EXPECT_EQ(MessageBoxText(), Lines{"Invalid brackets in expression: " + std::string(100, 'a') + "..."});
+  EXPECT_TRUE(ConsoleText().empty());
+}
+
 TEST_F(EnterUnicodeNameDialogTest, TheCaseButtonsChangeTheOutputWhateverItHolds) {
   GeDialog* dialog = OpenDialog();
   struct Case {

@@ -304,6 +304,30 @@ TEST_F(LayerDialogTest, TheColumnButtonsSetEditorVisibilityAndSelection) {
   EXPECT_EQ(arm->GetMode(OBJECT_MODE_EDITOR), MODE_UNDEF) << "a line that does not exist does nothing";
 }
 
+TEST_F(LayerDialogTest, AListEventBeforeTheFirstLineDoesNothing) {
+  BaseObject* arm = Named("arm", "Arm");
+  BaseTag* tag = StorageTag({"+Arm|\"Arm\"", "+Leg|\"Leg\""});
+  GeDialog* dialog = Open(tag);
+  SelectLines(dialog, {1});
+  const int modals = host::ModalDialogsShown();
+  BaseContainer button;
+  button.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_BUTTON);
+  button.SetLong(LISTVIEW_EVENT_LINE, -1);
+  button.SetLong(LISTVIEW_EVENT_COLUMN, LAYER_COLUMN_HIDE);
+  ASSERT_EQ(host::ClickGadget(dialog, IDC_LAYER_LIST, button), TRUE);
+  EXPECT_EQ(arm->GetMode(OBJECT_MODE_EDITOR), MODE_UNDEF);
+
+  BaseContainer doubleClick;
+  doubleClick.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_DOUBLECLICK);
+  doubleClick.SetLong(LISTVIEW_EVENT_LINE, -1);
+  Answer("Changed", "Changed");
+  ASSERT_EQ(host::ClickGadget(dialog, IDC_LAYER_LIST, doubleClick), TRUE);
+  host::ClearModalAnswers();
+  EXPECT_EQ(host::ModalDialogsShown(), modals);
+  EXPECT_EQ(Stored(tag), (Texts{"+Arm|\"Arm\"", "+Leg|\"Leg\""}));
+  EXPECT_EQ(UndoSteps(), 0u);
+}
+
 TEST_F(LayerDialogTest, ANewLayerIsStoredInOneUndoStepAndSelected) {
   BaseTag* tag = StorageTag({"+Arm|\"Arm\""});
   GeDialog* dialog = Open(tag);

@@ -201,7 +201,7 @@ TEST_F(LayerListTest, TheStoredCountDecidesHowManyLayersAreRead) {
       {"zero", true, 0, 0, 0},
       {"negative", true, -5, 0, 0},
       {"one", true, 1, 1, 0},
-      {"more than stored", true, 3, 3, 2},
+      {"more than stored", true, 2, 2, 1},
   };
   for (const Case& c : cases) {
     headless::ClearCaptures();
@@ -213,7 +213,7 @@ TEST_F(LayerListTest, TheStoredCountDecidesHowManyLayersAreRead) {
     list.ReadFromContainer(data);
     EXPECT_EQ(static_cast<size_t>(list.layers.GetCount()), c.layers) << c.what;
     EXPECT_EQ(headless::ConsoleText(), Lines(c.lines, kWrongCharacter)) << c.what;
-    const std::vector<std::string> expected = {"+Arm|\"Arm\"", "-|", "-|"};
+    const std::vector<std::string> expected = {"+Arm|\"Arm\"", "-|"};
     EXPECT_EQ(Layers(list.layers), std::vector<std::string>(expected.begin(), expected.begin() + c.layers)) << c.what;
   }
 }
@@ -228,19 +228,36 @@ TEST_F(LayerListTest, AnEntryThatIsNotATextReadsAsAnEmptyOne) {
   EXPECT_EQ(headless::ConsoleText(), (Lines{kWrongCharacter}));
 }
 
-// A damaged count must not make the reader allocate without bound.
-TEST_F(LayerListTest, AHugeCountIsCutToTheLargestNumberOfLayers) {
+// A damaged count must not make the reader allocate without bound: the
+// container's three entries (the count and two layers) are all it reads.
+TEST_F(LayerListTest, AHugeCountReadsOnlyAsManyEntriesAsTheContainerHolds) {
   BaseContainer data;
   data.SetLong(LAYERSTORAGETAG_COUNT, 0x7FFFFFFF);
   for (LONG i = 0; i < 2; ++i) data.SetString(LAYERSTORAGETAG_FIRST_ENTRY + i, "-L" + String(kUS.c_str()) + "e");
   CLayerList list;
   list.ReadFromContainer(data);
-  EXPECT_EQ(list.layers.GetCount(), MAX_LAYER_ENTRIES);
-  const Lines lines = headless::ConsoleText();
-  ASSERT_EQ(lines.size(), static_cast<size_t>(MAX_LAYER_ENTRIES - 2 + 1));
-  EXPECT_EQ(lines[0], "[CLayerList::ReadFromContainer()] Entry count 2147483647 exceeds 100000; only the first "
-                      "100000 entries are read!");
-  EXPECT_EQ(lines[1], kWrongCharacter);
+  EXPECT_EQ(Layers(list.layers), (std::vector<std::string>{"-L|e", "-L|e", "-|"}));
+  EXPECT_EQ(headless::ConsoleText(),
+            (Lines{"[CLayerList::ReadFromContainer()] Entry count 2147483647 exceeds the 3 entries of the "
+                   "container; only those are read!",
+                   kWrongCharacter}));
+}
+
+TEST_F(LayerListTest, MoreThanAHundredThousandLayersComeBackFromTheSceneFile) {
+  constexpr LONG kLayers = 100005;
+  CLayerList list;
+  for (LONG i = 0; i < kLayers; ++i) Append(list, "L" + std::to_string(i), "e", TRUE);
+  BaseTag* tag = headless::AddTag(Add("store"), ID_LAYERSTORAGETAG);
+  ASSERT_NE(tag, nullptr);
+  list.WriteToContainer(*tag->GetDataInstance());
+  std::string error;
+  BaseDocument* loaded = headless::SaveAndReload(doc_, &error);
+  ASSERT_NE(loaded, nullptr) << error;
+  CLayerList read;
+  read.ReadFromContainer(*loaded->GetFirstObject()->GetFirstTag()->GetDataInstance());
+  ASSERT_EQ(read.layers.GetCount(), kLayers);
+  EXPECT_EQ(headless::Utf8(static_cast<CLayerNode*>(read.layers.GetNth(kLayers - 1))->name), "L" + std::to_string(kLayers - 1));
+  EXPECT_TRUE(headless::ConsoleText().empty());
 }
 
 TEST_F(LayerListTest, AnEntryWithoutMemoryIsSkippedAndTheOthersAreRead) {

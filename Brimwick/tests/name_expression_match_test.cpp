@@ -5,8 +5,12 @@
 
 #include "foundation/NameExpressionMatch.h"
 #include "foundation/Parser.h"
+#include "host/documents.h"
+#include "host/memory_control.h"
 #include "host/string_codec.h"
 #include "organiser/BrimwickIds.h"
+#include "organiser/NamedStructureActions.h"
+#include "organiser/VandrelNSAppliers.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -20,6 +24,7 @@ class NameExpressionMatchTest : public BrimwickSceneTest {
     headless::ClearCaptures();
   }
   void TearDown() override {
+    host::FailNthAllocation(0);
     for (ParseNode* tree : trees_) DeleteObj(tree);
   }
 
@@ -83,6 +88,51 @@ TEST_F(NameExpressionMatchTest, TheWalkUpwardsEndsAtStopAt) {
   EXPECT_TRUE(Matches("m & !t", low, FALSE, middle));
   EXPECT_TRUE(Matches("m & t", low, FALSE, nullptr));
   EXPECT_TRUE(Matches("m & t", low, FALSE, Add("elsewhere")));
+}
+
+// Far deeper than a call stack would take, were the parents walked by recursion.
+TEST_F(NameExpressionMatchTest, TheDeepestObjectOfAVeryDeepSceneIsSelectedByItsParentsNames) {
+  constexpr int kDepth = 200000;
+  BaseObject* op = nullptr;
+  for (int depth = 0; depth < kDepth; ++depth) {
+    op = Add("o", op);
+    if (depth == 0) Names(op, "a b");
+    if (depth == kDepth / 2) Names(op, "!b c");
+  }
+  Names(op, "d");
+  std::string error;
+  BaseDocument* loaded = headless::SaveAndReload(doc_, &error);
+  ASSERT_NE(loaded, nullptr) << error;
+  host::SetActiveDocument(loaded);
+  BaseObject* deepest = loaded->GetFirstObject();
+  while (deepest->GetDown()) deepest = deepest->GetDown();
+  loaded->SetActiveObject(deepest);
+
+  EXPECT_TRUE(SelectByExpression("a & !b & c & d", NS_SELECT_ONLY, FALSE, FALSE, FALSE, FALSE, TRUE));
+  EXPECT_TRUE(deepest->GetBit(BIT_ACTIVE));
+  EXPECT_TRUE(SelectByExpression("b", NS_SELECT_ONLY, FALSE, FALSE, FALSE, FALSE, TRUE));
+  EXPECT_FALSE(deepest->GetBit(BIT_ACTIVE)) << "the middle object withdrew b";
+  EXPECT_TRUE(headless::ConsoleText().empty());
+}
+
+TEST_F(NameExpressionMatchTest, WithoutMemoryForALongChainOfParentsTheMatchIsNotOk) {
+  BaseObject* op = nullptr;
+  std::string path;
+  for (int depth = 0; depth < 100; ++depth) {
+    op = Add("o", op);
+    path += depth ? ":o" : "o";
+  }
+  Names(op, "a");
+  ParseNode* tree = Expression("a");
+  host::FailNthAllocation(1);
+  LONG ok = TRUE;
+  ObjectMatchesExpression(tree, &ok, FALSE, op, nullptr);
+  host::FailNthAllocation(0);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(headless::ConsoleText(),
+            (Lines{"[MarkNamesFromTags()] Could not allocate the chain of parents!", Line(10030, path)}));
+  headless::ClearCaptures();
+  EXPECT_TRUE(Matches("a", op)) << "with memory again";
 }
 
 TEST_F(NameExpressionMatchTest, LaterListsAndLaterMentionsWin) {

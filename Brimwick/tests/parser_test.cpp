@@ -68,6 +68,12 @@ TEST_F(ParserTest, OperatorsGroupByPrecedenceAndFromTheLeft) {
       {"\"say \\\"hi\\\"\"", "say \\\"hi\\\""},
       {"a_", "a_"},
       {"  a\t&\nb  ", "(& a b)"},
+      // Precedence is looked up past operands and brackets to the nearest operator.
+      {"(a * (b) + c) / d - -e", "(- (/ (+ (* a b) c) d) (- e))"},
+      {"a | (b & (c | d) & e) | f", "(| (| a (& (& b (| c d)) e)) f)"},
+      {"!(a | b) & !(!c)", "(& (! (| a b)) (! (! c)))"},
+      {"a % b & c", "(% a (& b c))"},
+      {"a & b % c | d", "(% (& a b) (| c d))"},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.text), c.tree) << c.text;
 }
@@ -85,6 +91,7 @@ TEST_F(ParserTest, FaultyExpressionsGiveTheirCodeAndNoTree) {
       {"$x", PARSE_ERROR_MISPLACED},     {"a : b", PARSE_ERROR_MISPLACED},  {"_a", PARSE_ERROR_CHARACTER},
       {"a ~ b", PARSE_ERROR_SPECIAL},    {"a \x01", PARSE_ERROR_CONTROL},   {"$ a", PARSE_ERROR_DOLLAR},
       {"@", PARSE_ERROR_AT},             {"a & \"b", PARSE_ERROR_QUOTE},    {"\xCE\xB1", PARSE_ERROR_CHARACTER},
+      {"a b c | d | e", PARSE_ERROR_UNREDUCED},  {"a b (c) & d)", PARSE_ERROR_BRACKET},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.text), "error " + std::to_string(c.error)) << c.text;
 }

@@ -6,6 +6,7 @@
 
 #include "host/commands.h"
 #include "host/dialogs.h"
+#include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
 #include "host/undo.h"
@@ -59,6 +60,18 @@ class PoseDialogTest : public BrimwickSceneTest {
   GeDialog* Open(BaseTag* tag) {
     GeDialog* dialog = OpenByCommand(ID_POSEDIALOG, tag);
     Forget();
+    return dialog;
+  }
+
+  // Opens the dialog on tag, captures the pose "Reach" of joint, selects its
+  // line and moves joint to the origin.
+  GeDialog* OpenOnCapturedPose(BaseTag* tag, BaseObject* joint) {
+    GeDialog* dialog = Open(tag);
+    Select(joint);
+    Answer("Reach", "");
+    Click(dialog, IDC_POSE_NEW);
+    SelectLines(dialog, {0});
+    joint->SetPos(Vector());
     return dialog;
   }
 
@@ -168,13 +181,8 @@ TEST_F(PoseDialogTest, RestoringTheLayoutReopensTheDialogForItsOwnIdOnly) {
 TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWorks) {
   BaseTag* tag = StorageTag({});
   BaseObject* arm = Joint("arm", 2);
-  GeDialog* dialog = Open(tag);
-  Select(arm);
-  Answer("Reach", "");
-  Click(dialog, IDC_POSE_NEW);
-  SelectLines(dialog, {0});
+  GeDialog* dialog = OpenOnCapturedPose(tag, arm);
   Pick(dialog, IDM_COPY);
-  arm->SetPos(Vector());
 
   doc_->SetActiveObject(nullptr);
   Pick(dialog, IDM_UNLINK);
@@ -529,6 +537,70 @@ TEST_F(PoseDialogTest, DeleteRemovesTheSelectedPosesAndDeleteAllEveryPose) {
   EXPECT_EQ(Shown(dialog), (Names{}));
   EXPECT_EQ(tag->GetDataInstance()->GetLong(POSESTORAGETAG_POSE_COUNT, -1), 0);
   EXPECT_EQ(UndoSteps(), 2u);
+}
+
+TEST_F(PoseDialogTest, APoseConfirmedWithoutNameAndCommentKeepsItsJointsThroughTheSceneFile) {
+  BaseTag* tag = StorageTag({"Rest"});
+  BaseObject* hip = Joint("hip", 1);
+  GeDialog* dialog = Open(tag);
+  Select(hip);
+  Answer("", "");
+  Click(dialog, IDC_POSE_NEW);
+  EXPECT_EQ(Shown(dialog), (Names{"Rest", ""}));
+  EXPECT_EQ(StoredJoints(tag, 0), "");
+  EXPECT_EQ(StoredJoints(tag, 1), "hip:1 ");
+  EXPECT_TRUE(headless::ConsoleText().empty());
+
+  std::string error;
+  BaseDocument* loaded = headless::SaveAndReload(doc_, &error);
+  ASSERT_NE(loaded, nullptr) << error;
+  BaseTag* back = loaded->GetFirstObject()->GetFirstTag();
+  EXPECT_EQ(Stored(back), (Names{"Rest", ""}));
+  EXPECT_EQ(StoredJoints(back, 1), "hip:1 ");
+}
+
+TEST_F(PoseDialogTest, ASeparatorInAPoseNameIsStoredAsABlankAndTheCommentStaysWhole) {
+  BaseTag* tag = StorageTag({});
+  Select(Add("plain"));
+  GeDialog* dialog = Open(tag);
+  Answer("a\x1f" "b", "c\x1f" "d");
+  Click(dialog, IDC_POSE_NEW);
+  EXPECT_EQ(Shown(dialog), (Names{"a b"}));
+  EXPECT_EQ(Stored(tag), (Names{"a b"}));
+  EXPECT_EQ(headless::Utf8(host::GadgetText(dialog, IDC_POSE_COMMENT)), "c\x1f" "d");
+}
+
+// The document switch empties the list and keeps the link; opening again
+// must read the tag, not write the empty list over it.
+TEST_F(PoseDialogTest, OpeningAgainNeverWritesAStaleListOverTheTag) {
+  BaseTag* tag = StorageTag({"Rest", "Walk"});
+  GeDialog* dialog = Open(tag);
+  BaseDocument* scene = doc_;
+
+  headless::NewActiveDocument();
+  ASSERT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 1);
+  EXPECT_EQ(GetGlobalPoseList()->poses.GetCount(), 0) << "another document shows no poses";
+  ASSERT_TRUE(host::CloseDialog(dialog));
+  host::SetActiveDocument(scene);
+  scene->SetActiveTag(nullptr);
+  EXPECT_TRUE(host::ExecuteCommand(ID_POSEDIALOG, scene));
+  EXPECT_EQ(Stored(tag), (Names{"Rest", "Walk"}));
+  EXPECT_EQ(Shown(dialog), (Names{"Rest", "Walk"}));
+  EXPECT_EQ(UndoSteps(), 0u);
+  for (LONG id : {IDC_POSE_UP, IDC_POSE_DELETE, IDC_POSE_SET}) EXPECT_FALSE(host::IsGadgetEnabled(dialog, id)) << id;
+  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_POSE_NEW));
+}
+
+TEST_F(PoseDialogTest, ADoubleClickBeforeTheFirstLineSetsNoPose) {
+  BaseObject* arm = Joint("arm", 2);
+  GeDialog* dialog = OpenOnCapturedPose(StorageTag({}), arm);
+  Forget();
+  BaseContainer event;
+  event.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_DOUBLECLICK);
+  event.SetLong(LISTVIEW_EVENT_LINE, -1);
+  ASSERT_EQ(host::ClickGadget(dialog, IDC_POSE_LIST, event), TRUE);
+  EXPECT_EQ(arm->GetPos(), Vector());
+  EXPECT_EQ(UndoSteps(), 0u);
 }
 
 TEST_F(PoseDialogTest, TheMirrorAndRenameEntriesOnlyPrint) {

@@ -189,7 +189,11 @@ TEST_F(PoseListTest, FaultyEntriesArePrintedAndReadAsFarAsTheyGo) {
       {"*Arm" + kUS + "+", "P()[Arm:0=0,]", {jointValue}},
       {"*Arm" + kUS + "+--------*abc*", "P()[Arm:0=0,]", {}},
       {"#comment", "P()[]", {kReadError + "Container entry does not start with *, !, or +"}},
-      {"!" + kUS, "", {kReadError + "Entry string has less than 3 characters - skip!"}},
+      {"!" + kUS, "()[]", {}},
+      {"!", "", {kReadError + "Entry string has less than 3 characters - skip!"}},
+      {"+*", "", {kReadError + "Entry string has less than 3 characters - skip!"}},
+      {"*" + kUS, "P()[]", {kReadError + "Entry string has less than 3 characters - skip!"}},
+      {"", "P()[]", {kReadError + "Entry string has less than 3 characters - skip!"}},
   };
   for (const Case& c : cases) {
     headless::ClearCaptures();
@@ -199,17 +203,23 @@ TEST_F(PoseListTest, FaultyEntriesArePrintedAndReadAsFarAsTheyGo) {
   }
 }
 
-TEST_F(PoseListTest, APoseWithoutNameAndCommentIsSkippedAndItsJointsGoElsewhere) {
-  list_.poses.Append(Pose("", "", {Joint("Lost", {})}));
+TEST_F(PoseListTest, APoseWithoutNameAndCommentReadsBackWithItsJoints) {
+  list_.poses.Append(Pose("", "", {Joint("First", {})}));
   list_.poses.Append(Pose("Idle", ""));
   list_.poses.Append(Pose("", "", {Joint("Arm", {})}));
   BaseContainer data;
   list_.WriteToContainer(&data);
-  EXPECT_EQ(Entries(data)[0], "!" + kUS);
-  EXPECT_EQ(Read(Entries(data)), "Idle()[Arm:]");
-  EXPECT_EQ(headless::ConsoleText(), (Lines{kReadError + "Entry string has less than 3 characters - skip!",
-                                            kReadError + "Joint entry found without preceding pose entry!",
-                                            kReadError + "Entry string has less than 3 characters - skip!"}));
+  EXPECT_EQ(Entries(data)[0], "!" + kUS) << "the stored form is unchanged";
+  EXPECT_EQ(Read(Entries(data)), "()[First:]Idle()[]()[Arm:]");
+  EXPECT_TRUE(headless::ConsoleText().empty());
+}
+
+TEST_F(PoseListTest, ASeparatorInAPoseNameIsWrittenAsABlank) {
+  list_.poses.Append(Pose("a" + kUS + "b" + kUS, "c" + kUS + "d"));
+  BaseContainer data;
+  list_.WriteToContainer(&data);
+  EXPECT_EQ(Entries(data), Lines{"!a b " + kUS + "c" + kUS + "d"});
+  EXPECT_EQ(Read(Entries(data)), "a b (c" + kUS + "d)[]");
 }
 
 TEST_F(PoseListTest, JointsBeforeTheFirstPoseAreReportedOneByOne) {

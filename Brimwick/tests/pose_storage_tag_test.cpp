@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "host/dialogs.h"
 #include "host/memory_control.h"
 #include "organiser/BrimwickIds.h"
@@ -50,6 +53,26 @@ TEST_F(PoseStorageTagTest, TheBubbleHelpCountsPosesAndJointEntries) {
     EXPECT_EQ(headless::Utf8(headless::BubbleHelp(tag_)),
               Text(11186) + "\n" + (c.description ? c.description : "") + "\n" + Text(11187) + c.figures)
         << c.entries;
+  }
+}
+
+// Hand-edited counts: the joint figure is their true difference.
+TEST_F(PoseStorageTagTest, TheJointFigureOfExtremeCountsDoesNotOverflow) {
+  struct Case {
+    LONG entries;
+    LONG poses;
+    const char* joints;
+  };
+  const Case cases[] = {
+      {INT_MIN, 1, "-2147483649"},
+      {INT_MAX, INT_MIN, "4294967295"},
+      {INT_MIN, INT_MAX, "-4294967295"},
+  };
+  for (const Case& c : cases) {
+    tag_->GetDataInstance()->SetLong(POSESTORAGETAG_ENTRY_COUNT, c.entries);
+    tag_->GetDataInstance()->SetLong(POSESTORAGETAG_POSE_COUNT, c.poses);
+    const std::string help = headless::Utf8(headless::BubbleHelp(tag_));
+    EXPECT_EQ(help.substr(help.rfind('\n') + 1), Text(11188) + " " + c.joints) << c.entries << " " << c.poses;
   }
 }
 

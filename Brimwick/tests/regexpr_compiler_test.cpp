@@ -127,6 +127,19 @@ TEST_F(RegExprCompilerTest, BuildsTreesAndReportsErrors) {
       {u"[rep|[foo]]", {}, {u"Unknown expression name: foo"}},
       {u"?a|b", {}, {u"Invalid separator in expression: |"}},
       {u"?[foo]", {}, {u"Unknown expression name: foo"}},
+      // Brackets are paired within the part of the pattern that is compiled.
+      {u"[rep|x]y]", {}, {u"Invalid brackets in expression: ]"}},
+      {u"[rep|x]|y", {}, {u"Invalid separator in expression: |"}},
+      {u"?][rep|a]", {}, {u"Invalid brackets in expression: ][rep|a]"}},
+      {u"[rep|x[y]", {}, {u"Invalid brackets in expression: [rep|x[y]"}},
+      {u"[rep|[rep|a|b]]", {}, {u"Invalid separator in expression: a|b"}},
+      {u"[rep|a]][rep|b]", {}, {u"Invalid brackets in expression: ][rep|b]"}},
+      {u"a[rep|b[?]c]d[alt|[rep|e]f]g",
+       {"RegExprNode: Class=13, Before=a, After=g, Matched=",
+        "   RegExprNode: Class=4, Before=, After=d, Matched=, Min=0, Max=10000",
+        "      RegExprNode: Class=2, Before=b, After=c, Matched=", "   RegExprNode: Class=5, Before=, After=, Matched=",
+        "      RegExprNode: Class=4, Before=, After=f, Matched=, Min=0, Max=10000", "         " + kAtom + "e"},
+       {}},
       // Keywords that build no node.
       {u"[cs|x]", {}, {}},
       {u"a[counter]b", {}, {}},
@@ -290,6 +303,40 @@ TEST_F(RegExprCompilerTest, DeeperChainsAreRefusedWithOneMessage) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("RegExpr nested too deeply: ", 0), 0u);
   }
+}
+
+// A pasted pattern can be megabytes long: a message shows the start of the
+// faulty part and an ellipsis, never all of it.
+TEST_F(RegExprCompilerTest, MessagesShowTheFirstHundredCharactersOfTheirContext) {
+  const std::u16string hundred = Repeated(u"a", 100);
+  struct Case {
+    std::u16string pattern;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {hundred + u"]", u"Invalid brackets in expression: " + hundred + u"..."},
+      {hundred.substr(1) + u"]", u"Invalid brackets in expression: " + hundred.substr(1) + u"]"},
+      {Repeated(u"b", 1000000) + u"|", u"Invalid separator in expression: " + Repeated(u"b", 100) + u"..."},
+      {u"[rep|" + Repeated(u"c", 500) + u"[",
+       u"Invalid brackets in expression: [rep|" + Repeated(u"c", 95) + u"..."},
+      {u"[foo " + Repeated(u"d", 200) + u"]", u"Unknown expression name: foo " + Repeated(u"d", 96) + u"..."},
+      // The cut does not split the pair of units of one character.
+      {Repeated(u"e", 99) + u"\U0001F600]", u"Invalid brackets in expression: " + Repeated(u"e", 99) + u"..."},
+      {Repeated(u"?", REGEXPR_MAX_LEVELS + 44) + Repeated(u"x", 200) + u"?",
+       u"RegExpr nested too deeply: " + Repeated(u"?", 44) + Repeated(u"x", 56) + u"..."},
+  };
+  for (const Case& c : cases) {
+    headless::ClearCaptures();
+    EXPECT_EQ(CompileRegExpr(Text(Marked(c.pattern))), nullptr);
+    EXPECT_EQ(headless::MessageBoxText(), Lines{MarkedUtf8(c.message)}) << MarkedUtf8(c.pattern).substr(0, 200);
+  }
+}
+
+TEST_F(RegExprCompilerTest, ShortContextsAndMessagesWithoutContextStayWhole) {
+  EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_UNKNOWN_NAME, Text(Repeated(u"f", 100))));
+  EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_NO_MEMORY, Text(Repeated(u"g", 1000))));
+  EXPECT_EQ(headless::MessageBoxText(), (Lines{"Unknown expression name: " + std::string(100, 'f'),
+                                                "No memory to create regular expression node!"}));
 }
 
 }  // namespace

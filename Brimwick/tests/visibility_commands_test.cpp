@@ -4,6 +4,7 @@
 
 #include "host/commands.h"
 #include "host/documents.h"
+#include "host/elements.h"
 #include "host/memory_control.h"
 #include "organiser/BrimwickIds.h"
 #include "scene_fixture.h"
@@ -43,15 +44,27 @@ class VisibilityCommandsTest : public BrimwickSceneTest {
 
   std::vector<BaseObject*> All() const { return {top_, a_, blocked_, inner_}; }
 
-  // Undo records of the one step, per object name.
+  std::vector<BaseObject*> ActiveObjects() const {
+    AtomArray* array = AtomArray::Alloc();
+    doc_->GetActiveObjects(array, TRUE);
+    std::vector<BaseObject*> active;
+    for (LONG i = 0; i < array->GetCount(); ++i) active.push_back(static_cast<BaseObject*>(array->GetIndex(i)));
+    AtomArray::Free(array);
+    return active;
+  }
+
+  // Undo records of the one step, per object name: records of modes and
+  // bits alone, no full snapshots.
   std::map<std::string, int> RecordsPerObject() const {
     std::map<std::string, int> records;
     const auto& steps = host::UndoSteps(doc_);
     EXPECT_EQ(steps.size(), 1u);
     if (steps.empty()) return records;
-    for (const host::UndoEntry& entry : steps[0].entries) {
-      EXPECT_EQ(entry.type, UNDO_CHANGE);
-      ++records[headless::Utf8(entry.name)];
+    EXPECT_TRUE(steps[0].entries.empty());
+    for (const host::ModesRecord& record : steps[0].modes) {
+      BaseList2D* element = host::FindElement(record.serial);
+      EXPECT_NE(element, nullptr);
+      if (element) ++records[headless::Utf8(element->GetName())];
     }
     return records;
   }
@@ -87,8 +100,8 @@ TEST_F(VisibilityCommandsTest, OneUndoStepWithARecordOfEachObjectBeforeItChanged
   Scene();
   EXPECT_TRUE(host::ExecuteCommand(ID_BRANCHRENDERVISIBLECOMMAND, doc_));
   EXPECT_EQ(RecordsPerObject(), (std::map<std::string, int>{{"top", 1}, {"a", 1}}));
-  for (const host::UndoEntry& entry : host::UndoSteps(doc_)[0].entries)
-    EXPECT_EQ((Modes{entry.editorMode, entry.renderMode}), kStart);
+  for (const host::ModesRecord& record : host::UndoSteps(doc_)[0].modes)
+    EXPECT_EQ((Modes{record.editorMode, record.renderMode}), kStart);
   EXPECT_FALSE(host::UndoStepOpen(doc_));
 }
 
@@ -132,6 +145,61 @@ TEST_F(VisibilityCommandsTest, CopyCommandsFollowTheirDirectionAndIgnoreBlocking
     EXPECT_TRUE(host::ExecuteCommand(c.id, doc_));
     for (BaseObject* op : All()) EXPECT_EQ(ModesOf(op), c.after) << headless::Utf8(op->GetName());
     EXPECT_EQ(RecordsPerObject(), (std::map<std::string, int>{{"top", 1}, {"a", 1}, {"blocked", 2}, {"inner", 2}}));
+  }
+}
+
+// Everything an undo record of these commands holds.
+struct ObjectState {
+  Modes modes;
+  LONG bits;
+  ULONG nbits;
+  bool operator==(const ObjectState& other) const {
+    return modes == other.modes && bits == other.bits && nbits == other.nbits;
+  }
+};
+
+std::vector<ObjectState> States(const std::vector<BaseObject*>& objects) {
+  std::vector<ObjectState> states;
+  for (BaseObject* op : objects) states.push_back({ModesOf(op), op->GetAllBits(), op->GetAllNBits()});
+  return states;
+}
+
+TEST_F(VisibilityCommandsTest, UndoRestoresEveryModeAndBitOfTheBranchAndRedoAppliesThemAgain) {
+  Scene();
+  Select(a_);  // a's branch is visited twice: two records of a
+  const std::vector<LONG> bits = {BIT_ACTIVE | 0x40, BIT_ACTIVE, 0x8, 0};
+  const std::vector<Modes> modes = {{MODE_OFF, MODE_UNDEF}, {MODE_UNDEF, MODE_ON}, kStart, {MODE_ON, MODE_ON}};
+  for (size_t i = 0; i < All().size(); ++i) {
+    SetModes(All()[i], modes[i]);
+    All()[i]->SetAllBits(bits[i]);
+    All()[i]->ChangeNBit(static_cast<LONG>(14 + i), NBITCONTROL_SET);
+  }
+  for (const LONG id : {ID_BRANCHEDITORTORENDERCOMMAND, ID_BRANCHEDITORINVISIBLECOMMAND}) {
+    SCOPED_TRACE(id);
+    host::ClearUndoSteps(doc_);
+    const std::vector<ObjectState> before = States(All());
+    ASSERT_TRUE(host::ExecuteCommand(id, doc_));
+    ASSERT_NE(States(All()), before);
+    // A later change of a recorded object is undone with the step...
+    top_->SetMode(OBJECT_MODE_EDITOR, MODE_UNDEF);
+    top_->SetAllBits(0);
+    top_->ChangeNBit(NBIT_OM1_FOLD, NBITCONTROL_CLEAR);
+    const std::vector<ObjectState> after = States(All());
+
+    ASSERT_TRUE(host::UndoLastStep(doc_));
+    EXPECT_EQ(States(All()), before);
+    EXPECT_EQ(ActiveObjects(), (std::vector<BaseObject*>{top_, a_})) << "the selection follows the restored bits";
+    EXPECT_TRUE(host::UndoSteps(doc_).empty());
+
+    // ...and redo brings back what undo replaced, over changes made since.
+    a_->SetAllBits(0);
+    a_->SetMode(OBJECT_MODE_RENDER, MODE_OFF);
+    ASSERT_TRUE(host::RedoLastStep(doc_));
+    EXPECT_EQ(States(All()), after);
+    EXPECT_EQ(ActiveObjects(), (std::vector<BaseObject*>{a_}));
+    ASSERT_EQ(host::UndoSteps(doc_).size(), 1u);
+    EXPECT_FALSE(host::RedoLastStep(doc_)) << "nothing left to redo";
+    top_->SetAllBits(BIT_ACTIVE);
   }
 }
 

@@ -91,6 +91,33 @@ TEST_F(ContainerTest, SubContainersAreCopiedByValue) {
   EXPECT_EQ(bc.GetContainer(14).GetLong(1), 5);
 }
 
+TEST_F(ContainerTest, AMoveTakesTheEntriesAndLeavesTheSourceEmpty) {
+  BaseContainer source(3);
+  for (LONG id = 0; id < 40; ++id) source.SetLong(id, id * 2);
+  source.SetContainer(100, BaseContainer(14));
+  BaseContainer moved(std::move(source));
+  EXPECT_EQ(moved.GetId(), 3);
+  EXPECT_EQ(moved.GetEntryCount(), 41);
+  EXPECT_EQ(moved.GetLong(39), 78);
+  EXPECT_EQ(moved.GetContainer(100).GetId(), 14);
+  EXPECT_EQ(source.GetEntryCount(), 0);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(source.GetLong(39, -1), -1);
+
+  BaseContainer target;
+  target.SetContainer(1, BaseContainer(5));
+  target = std::move(moved);
+  EXPECT_EQ(target.GetEntryCount(), 41);
+  EXPECT_EQ(target.GetLong(20), 40);
+  EXPECT_EQ(moved.GetEntryCount(), 0);  // NOLINT(bugprone-use-after-move)
+}
+
+TEST_F(ContainerTest, AVeryDeepNestingIsFreedWithoutRecursion) {
+  auto* bc = NewObj<BaseContainer>();
+  hosttest::Nest(bc, 100000);
+  EXPECT_EQ(hosttest::NestingDepth(*bc), 100000);
+  DeleteObj(bc);
+}
+
 TEST_F(ContainerTest, CustomValuesAreOwnedCopiedAndReachableInPlace) {
   Number n;
   n.value = 4;

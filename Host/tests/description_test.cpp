@@ -98,4 +98,23 @@ TEST_F(DescriptionTest, SetParameterNeedsAnExistingGroup) {
   EXPECT_EQ(description.GetParameter(DescID(DescLevel(1003))), nullptr);
 }
 
+TEST_F(DescriptionTest, SettingAnEntryAgainReplacesItInItsPlace) {
+  Description description;
+  ASSERT_TRUE(description.LoadDescription("Tplain"));
+  for (LONG id = 2000; id < 2100; ++id)
+    ASSERT_TRUE(description.SetParameter(DescID(DescLevel(id)), BaseContainer(id), DescID(DescLevel(803))));
+  // A loaded entry and an added one, each known by the id of its first level.
+  ASSERT_TRUE(description.SetParameter(DescID(DescLevel(1000999, DTYPE_LONG)), BaseContainer(7), DescID()));
+  ASSERT_TRUE(description.SetParameter(DescID(DescLevel(2050, DTYPE_REAL)), BaseContainer(8), DescID()));
+  EXPECT_EQ(description.GetEntryCount(), 102);
+  EXPECT_EQ((*description.GetEntryId(1))[0].dtype, DTYPE_LONG);
+  EXPECT_EQ(description.GetEntrySettings(1)->GetId(), 7);
+  EXPECT_EQ(description.GetEntrySettings(52)->GetId(), 8);
+  EXPECT_EQ(description.GetParameter(DescID(DescLevel(2099)))->GetId(), 2099);
+  // Loading again starts afresh.
+  ASSERT_TRUE(description.LoadDescription("Tplain"));
+  EXPECT_EQ(description.GetEntryCount(), 2);
+  EXPECT_EQ(description.GetParameter(DescID(DescLevel(2050))), nullptr);
+}
+
 }  // namespace

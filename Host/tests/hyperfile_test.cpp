@@ -122,4 +122,54 @@ TEST_F(HyperFileTest, BlocksKeepTheirReaderInside) {
   EXPECT_EQ(l, 2);
 }
 
+TEST_F(HyperFileTest, ARunOfVectorsIsTheSameItemsAsSingleWrites) {
+  const std::vector<Vector> values = {Vector(1, 2, 3), Vector(-0.0f, 1e30f, -7), Vector(0.5f, 0, 9)};
+  HyperFile single;
+  host::BeginWrite(single);
+  single.WriteLong(3);
+  for (const Vector& v : values) single.WriteVector(v);
+  Reopen([&](HyperFile& f) {
+    f.WriteLong(3);
+    EXPECT_TRUE(f.WriteVectors(values.data(), 3));
+  });
+  EXPECT_EQ(bytes_, host::WrittenBytes(single));
+
+  LONG count = 0;
+  std::vector<Vector> read(3);
+  EXPECT_TRUE(in_.ReadLong(&count) && in_.ReadVectors(read.data(), 3));
+  EXPECT_EQ(read, values);
+  EXPECT_TRUE(host::AtEnd(in_));
+}
+
+TEST_F(HyperFileTest, ARunReadThatMeetsAnotherItemOrTheEndChangesNothing) {
+  struct Case {
+    const char* name;
+    LONG count;
+    bool realInside;
+  };
+  for (const Case& c : {Case{"past the end", 3, false}, Case{"a Real inside", 2, true}}) {
+    SCOPED_TRACE(c.name);
+    Reopen([&](HyperFile& f) {
+      f.WriteVector(Vector(1, 1, 1));
+      if (c.realInside) f.WriteReal(2.0f);
+      f.WriteVector(Vector(3, 3, 3));
+    });
+    std::vector<Vector> read(3, Vector(9, 9, 9));
+    EXPECT_FALSE(in_.ReadVectors(read.data(), c.count));
+    EXPECT_EQ(read, std::vector<Vector>(3, Vector(9, 9, 9)));
+    EXPECT_TRUE(in_.GetError());
+    EXPECT_FALSE(in_.ReadVector(&read[0]));
+  }
+}
+
+TEST_F(HyperFileTest, ARunCountsEachItemTowardsAWriteLimit) {
+  const std::vector<Vector> values(4, Vector(1, 2, 3));
+  HyperFile out;
+  host::BeginWrite(out);
+  host::FailWritesAfter(out, 2);
+  EXPECT_FALSE(out.WriteVectors(values.data(), 4));
+  EXPECT_EQ(host::WrittenBytes(out).size(), 2u * 13);
+  EXPECT_FALSE(out.WriteVectors(values.data(), 1));
+}
+
 }  // namespace

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "headless/test_facade.h"
 #include "host/documents.h"
+#include "host/memory_control.h"
 #include "host/scene_file.h"
 #include "test_types.h"
 
@@ -65,6 +73,17 @@ class SceneFileTest : public ::testing::Test {
     BaseDocument* doc = host::LoadDocument(bytes.data(), bytes.size(), error);
     host::InsertDocument(doc);
     return doc;
+  }
+
+  static host::Bytes ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return host::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  static std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
   }
 
   BaseObject* foreign_ = nullptr;
@@ -142,35 +161,55 @@ TEST_F(SceneFileTest, HostileCountsAndTypesAreRefused) {
   struct Case {
     const char* what;
     std::function<void(HyperFile&)> write;
+    const char* reason;
   };
-  auto header = [](HyperFile& f) {
+  // A header whose document container has depth containers nested below it.
+  auto nested = [](HyperFile& f, int depth) {
     f.WriteLong(0x4F534346);
-    f.WriteLong(1);
+    f.WriteLong(2);
     f.WriteString(String("doc"));
     f.WriteLLong(1);
+    f.WriteLong(0);  // bits
+    f.WriteLong(0);  // node bits
+    for (int i = 0; i < depth; ++i) {
+      f.WriteLong(0);  // container id
+      f.WriteLong(1);  // one entry:
+      f.WriteLong(1);  // its id
+      f.WriteLong(DA_CONTAINER);
+    }
     f.WriteLong(0);
-    f.WriteLong(0);  // container id
-    f.WriteLong(0);  // container entries
+    f.WriteLong(0);
   };
+  auto header = [&](HyperFile& f) { nested(f, 0); };
   auto object = [](HyperFile& f, LONG type) {
     f.WriteLong(type);
     f.WriteString(String("o"));
     f.WriteLLong(2);
-    f.WriteLong(0);
+    f.WriteLong(0);  // bits
+    f.WriteLong(0);  // node bits
     for (int i = 0; i < 3; ++i) f.WriteVector(Vector());
+    f.WriteLong(0);  // modes
     f.WriteLong(0);
+    f.WriteLong(0);  // an empty container
     f.WriteLong(0);
   };
   const Case cases[] = {
-      {"not a scene", [](HyperFile& f) { f.WriteLong(1); }},
-      {"huge object count", [&](HyperFile& f) { header(f); f.WriteLong(0x7FFFFFFF); }},
-      {"negative object count", [&](HyperFile& f) { header(f); f.WriteLong(-1); }},
-      {"unknown object type", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, 424242); }},
-      {"huge point count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Opolygon); f.WriteLong(0x40000000); f.WriteVector(Vector()); }},
-      {"negative point count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Opolygon); f.WriteLong(-5); }},
-      {"unknown tag type", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Onull); f.WriteLong(1); f.WriteLong(424242); }},
-      {"huge child count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Onull); f.WriteLong(0); f.WriteLong(1 << 30); }},
-      {"data after the document", [&](HyperFile& f) { header(f); f.WriteLong(0); f.WriteLong(5); }},
+      {"not a scene", [](HyperFile& f) { f.WriteLong(1); }, "not a scene file"},
+      {"huge object count", [&](HyperFile& f) { header(f); f.WriteLong(0x7FFFFFFF); }, "object count"},
+      {"negative object count", [&](HyperFile& f) { header(f); f.WriteLong(-1); }, "object count"},
+      {"unknown object type", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, 424242); },
+       "unknown object type 424242"},
+      {"huge point count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Opolygon); f.WriteLong(0x40000000); f.WriteVector(Vector()); },
+       "point count"},
+      {"negative point count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Opolygon); f.WriteLong(-5); },
+       "point count"},
+      {"unknown tag type", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Onull); f.WriteLong(1); f.WriteLong(424242); },
+       "tag type 424242 is not registered"},
+      {"huge child count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Onull); f.WriteLong(0); f.WriteLong(1 << 30); },
+       "child count"},
+      {"data after the document", [&](HyperFile& f) { header(f); f.WriteLong(0); f.WriteLong(5); },
+       "data after the document"},
+      {"containers nested too deeply", [&](HyperFile& f) { nested(f, 65); f.WriteLong(0); }, "nested too deeply"},
   };
   for (const Case& c : cases) {
     HyperFile out;
@@ -179,22 +218,69 @@ TEST_F(SceneFileTest, HostileCountsAndTypesAreRefused) {
     const host::Bytes& bytes = host::WrittenBytes(out);
     std::string error;
     EXPECT_EQ(host::LoadDocument(bytes.data(), bytes.size(), &error), nullptr) << c.what;
-    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
   }
 }
 
-TEST_F(SceneFileTest, DeeplyNestedContainersAreRefused) {
-  BaseContainer deepest;
-  for (int i = 0; i < 100; ++i) {
-    BaseContainer outer;
-    outer.SetContainer(1, deepest);
-    deepest = outer;
+TEST_F(SceneFileTest, OutOfMemoryWhileLoadingIsReportedAsSuch) {
+  const host::Bytes bytes = Save(SmallScene());
+  const size_t saved = bytes.size();
+  host::KillAllDocuments();
+  const int64_t live = host::LiveAllocations();
+  for (int64_t n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    std::string error;
+    host::FailNthAllocation(n);
+    BaseDocument* doc = host::LoadDocument(bytes.data(), bytes.size(), &error);
+    host::FailNthAllocation(0);
+    if (doc) {
+      // Loaded in full: nothing was dropped on the way.
+      EXPECT_EQ(Save(doc).size(), saved);
+      BaseDocument::Free(doc);
+      break;
+    }
+    EXPECT_EQ(error, "out of memory");
+    ASSERT_EQ(host::LiveAllocations(), live);
   }
-  BaseDocument* doc = headless::NewActiveDocument();
-  *doc->GetDataInstance() = deepest;
+}
+
+TEST_F(SceneFileTest, ContainersNestedDeeperThanTheReaderTakesAreNotSaved) {
+  // The deepest nesting that loads back saves; one more is refused.
+  for (int depth : {64, 65, 100000}) {
+    SCOPED_TRACE(depth);
+    BaseDocument* doc = headless::NewActiveDocument();
+    hosttest::Nest(doc->GetDataInstance(), depth);
+    host::Bytes bytes;
+    std::string error;
+    const bool saved = host::SaveDocument(doc, &bytes, &error);
+    EXPECT_EQ(saved, depth <= 64);
+    if (!saved) {
+      EXPECT_NE(error.find("nested more than 64 deep"), std::string::npos) << error;
+      continue;
+    }
+    BaseDocument* loaded = Load(bytes, &error);
+    ASSERT_NE(loaded, nullptr) << error;
+    EXPECT_EQ(hosttest::NestingDepth(*loaded->GetDataInstance()), depth);
+  }
+}
+
+TEST_F(SceneFileTest, AFailedSaveLeavesTheFileAsItWas) {
+  char folder[] = "/tmp/scene_file_test_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/scene";
   std::string error;
-  EXPECT_EQ(Load(Save(doc), &error), nullptr);
+  ASSERT_TRUE(host::SaveDocumentFile(SmallScene(), path, &error)) << error;
+  const host::Bytes before = ReadFile(path);
+
+  BaseDocument* deep = headless::NewActiveDocument();
+  hosttest::Nest(deep->GetDataInstance(), 65);
+  EXPECT_FALSE(host::SaveDocumentFile(deep, path, &error));
   EXPECT_NE(error.find("nested"), std::string::npos) << error;
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"scene"}) << "no temporary is left behind";
+
+  std::remove(path.c_str());
+  rmdir(folder);
 }
 
 TEST_F(SceneFileTest, AVeryDeepTreeIsWrittenReadAndFreedWithoutRecursion) {
@@ -207,6 +293,34 @@ TEST_F(SceneFileTest, AVeryDeepTreeIsWrittenReadAndFreedWithoutRecursion) {
   int depth = 0;
   for (BaseObject* op = loaded->GetFirstObject(); op; op = op->GetDown()) ++depth;
   EXPECT_EQ(depth, 200000);
+}
+
+TEST_F(SceneFileTest, AFileSavedByPathLoadsAndAMissingOneFails) {
+  const std::string path = (std::filesystem::temp_directory_path() / "scene-file-test.scene").string();
+  std::string error;
+  ASSERT_TRUE(host::SaveDocumentFile(SmallScene(), path, &error)) << error;
+  BaseDocument* loaded = host::LoadDocumentFile(path, &error);
+  host::InsertDocument(loaded);
+  std::filesystem::remove(path);
+  ASSERT_NE(loaded, nullptr) << error;
+  EXPECT_EQ(headless::Utf8(loaded->GetFirstObject()->GetName()), "parent");
+  EXPECT_EQ(host::LoadDocumentFile(path, &error), nullptr);
+  EXPECT_EQ(error, "cannot open " + path);
+}
+
+// Sizes are 64-bit everywhere: a file past 4 GiB (sparse, so it takes no
+// disk space) is seen whole and refused by a 32-bit process, not read in part.
+TEST_F(SceneFileTest, AFileLargerThanTheProcessCanHoldIsRefusedUnread) {
+  if (sizeof(size_t) >= sizeof(std::uint64_t)) GTEST_SKIP() << "a 64-bit process can hold it";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "scene-file-test-large.scene";
+  std::error_code failure;
+  std::ofstream{path}.close();
+  std::filesystem::resize_file(path, (std::uint64_t{5} << 30) + 16, failure);
+  ASSERT_FALSE(failure) << failure.message();
+  std::string error;
+  EXPECT_EQ(host::LoadDocumentFile(path.string(), &error), nullptr);
+  std::filesystem::remove(path);
+  EXPECT_EQ(error, "too large to load: " + path.string());
 }
 
 TEST_F(SceneFileTest, SaveReportsAFailingDataType) {

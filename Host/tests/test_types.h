@@ -45,6 +45,24 @@ inline void RegisterTestTypes() {
   host::Registry::Get().RegisterTag({kPlainTag, "Plain", 1, AllocPlainTag, "", "", 0, nullptr});
 }
 
+// Puts a chain of depth containers below top, each the only entry (id 1) of
+// the one above; built in place, without copying the chain.
+inline void Nest(BaseContainer* top, int depth) {
+  for (int i = 0; i < depth; ++i) {
+    top->SetContainer(1, BaseContainer());
+    top = top->GetContainerInstance(1);
+  }
+}
+
+// How many containers are nested below top along the entries with id 1.
+inline int NestingDepth(const BaseContainer& top) {
+  int depth = 0;
+  for (const GeData* data = top.GetDataPointer(1); data && data->GetContainer();
+       data = data->GetContainer()->GetDataPointer(1))
+    ++depth;
+  return depth;
+}
+
 }  // namespace hosttest
 
 #endif

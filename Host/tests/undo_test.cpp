@@ -48,4 +48,30 @@ TEST_F(UndoTest, EmptyAndNestedStepsAndRecordsOutsideAStep) {
   EXPECT_EQ(steps[1].entries.size(), 2u);
 }
 
+TEST_F(UndoTest, OnlyStepsOfModesAndBitsAreUndoneAndANewStepDropsWhatWasToRedo) {
+  BaseObject* object = headless::AddNullObject(doc_, "o");
+  doc_->StartUndo();
+  doc_->AddUndo(UNDO_CHANGE_MODES, object);
+  EXPECT_FALSE(host::UndoLastStep(doc_)) << "a step is open";
+  object->SetMode(OBJECT_MODE_RENDER, MODE_OFF);
+  doc_->EndUndo();
+  doc_->StartUndo();
+  doc_->AddUndo(UNDO_CHANGE, object);
+  doc_->EndUndo();
+  EXPECT_FALSE(host::UndoLastStep(doc_)) << "a full snapshot";
+  ASSERT_EQ(host::UndoSteps(doc_).size(), 2u);
+
+  host::ClearUndoSteps(doc_);
+  doc_->StartUndo();
+  doc_->AddUndo(UNDO_CHANGE_MODES, object);
+  object->SetMode(OBJECT_MODE_EDITOR, MODE_ON);
+  doc_->EndUndo();
+  ASSERT_TRUE(host::UndoLastStep(doc_));
+  EXPECT_EQ(object->GetMode(OBJECT_MODE_EDITOR), MODE_UNDEF);
+  doc_->StartUndo();
+  doc_->EndUndo();
+  EXPECT_FALSE(host::RedoLastStep(doc_));
+  EXPECT_EQ(object->GetMode(OBJECT_MODE_EDITOR), MODE_UNDEF);
+}
+
 }  // namespace

@@ -22,6 +22,19 @@ TEST(CharHelpersTest, AppendCharAddsOneCharacter) {
   EXPECT_EQ(text.GetChr(2), 0x263A);
 }
 
+TEST(CharHelpersTest, ReplaceCharReplacesEveryOccurrenceAndNothingElse) {
+  const String text = ReplaceChar(String("\x1f" "a\x1f\x1f" "b\x1f"), 0x1F, ' ');
+  EXPECT_EQ(text, String(" a  b "));
+  EXPECT_EQ(ReplaceChar(String(), 0x1F, ' '), String());
+}
+
+TEST(CharHelpersTest, LLongToStringGivesEvery64BitValue) {
+  EXPECT_EQ(LLongToString(0), String("0"));
+  EXPECT_EQ(LLongToString(-2147483649LL), String("-2147483649"));
+  EXPECT_EQ(LLongToString(std::numeric_limits<LLONG>::min()), String("-9223372036854775808"));
+  EXPECT_EQ(LLongToString(std::numeric_limits<LLONG>::max()), String("9223372036854775807"));
+}
+
 TEST(CharHelpersTest, ParityByTheLowestBit) {
   struct Case {
     LONG value;

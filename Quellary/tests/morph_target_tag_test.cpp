@@ -121,6 +121,24 @@ TEST_F(MorphTargetTagTest, MirrorMissesStayWhenTheOptionsAreOff) {
   EXPECT_EQ(Selected(mesh), std::vector<LONG>{1}) << "the selection is not touched";
 }
 
+TEST_F(MorphTargetTagTest, MirrorWithAnEmptyBaseStorageStillClearsTheSelection) {
+  // An empty shape, as recorded or with a negative count read from a file.
+  for (LONG count : {0, -3}) {
+    SCOPED_TRACE(count);
+    PointObject* mesh = Mesh(Line(3));
+    BaseTag* base = RecordedBase(mesh);
+    BaseTag* target = TargetOf(base, mesh);
+    MorphBaseStorage* storage = BaseStorage(base);
+    storage->Free();
+    storage->count = count;
+    mesh->GetPointS()->Select(1);
+    AddDelta(target, 0, Vector(0.5f, 0.2f, 0));
+    EXPECT_EQ(MorphTargetTag::MirrorDeltas(1, target), 0);
+    EXPECT_TRUE(Selected(mesh).empty());
+    EXPECT_EQ(Deltas(target), (DeltaList{{0, Vector(0.5f, 0.2f, 0)}}));
+  }
+}
+
 TEST_F(MorphTargetTagTest, MirrorPutsTheDifferencesBackInOrder) {
   // Mirrors across XY (z negated): 0 <-> 3 and 2 <-> 1.
   PointObject* mesh = Mesh({Vector(0, 0, 1), Vector(5, 0, -2), Vector(5, 0, 2), Vector(0, 0, -1)});

@@ -203,6 +203,19 @@ TEST_F(DistanceLocalTagTest, GlobalSpaceUsesWorldPlacesAndWritesAxesOfLengthOne)
   EXPECT_NEAR(Len(op_->GetMg().v2), 1.0, 1e-5);
 }
 
+TEST_F(DistanceLocalTagTest, UnderAParentWithoutInverseGlobalSpaceWritesNothing) {
+  UnderFlatParent(op_);
+  const KeptPlacement placement(op_);
+  Link(0, Vector(10, 0, 0));
+  Link(1, Vector(20, 0, 0));
+  Data(tag_).SetLong(DISTANCE_SPACE, 1);
+  Execute(tag_);  // no channel on
+  placement.ExpectKept();
+  Switch(DISTANCE_POSITION_X);
+  Execute(tag_);
+  placement.ExpectKept();
+}
+
 TEST_F(DistanceLocalTagTest, Enabling) {
   BaseContainer& data = Data(tag_);
   struct Case {

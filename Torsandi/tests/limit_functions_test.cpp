@@ -20,6 +20,7 @@ TEST(HardLimitTest, ClampsByTypeAndRaisesTheFlagOnlyOnAChange) {
       {-100, 3, 9, LIMIT_HOLD, 3, true},       {3, 3, 9, LIMIT_HOLD, 3, false},
       {-15, -10, 10, LIMIT_BETWEEN, -10, true}, {15, -10, 10, LIMIT_BETWEEN, 10, true},
       {3, -10, 10, LIMIT_BETWEEN, 3, false},   {5, 10, 0, LIMIT_BETWEEN, 0, true},  // the maximum wins
+      {0, 10, 0, LIMIT_BETWEEN, 0, true},      // both steps ran, back where it started
       {5, 10, 20, LIMIT_NONE, 5, false},       {5, 10, 20, 7, 5, false},
       {5, 10, 20, -1, 5, false},
   };
@@ -28,6 +29,23 @@ TEST(HardLimitTest, ClampsByTypeAndRaisesTheFlagOnlyOnAChange) {
     LONG applied = FALSE;
     EXPECT_EQ(HardLimit(c.value, c.minimum, c.maximum, c.type, &applied), c.result);
     EXPECT_EQ(applied, c.raised ? TRUE : FALSE);
+  }
+}
+
+TEST(HardLimitTest, ANaNValueRaisesTheFlagOnlyWhenHeldAtTheMinimum) {
+  const Real nan = std::nanf("");
+  for (LONG type : {LONG{LIMIT_NONE}, LONG{LIMIT_HOLD}, LONG{LIMIT_AT_LEAST}, LONG{LIMIT_AT_MOST},
+                    LONG{LIMIT_BETWEEN}, LONG{7}, LONG{-1}}) {
+    SCOPED_TRACE(type);
+    LONG applied = FALSE;
+    const Real result = HardLimit(nan, 10, 20, type, &applied);
+    if (type == LIMIT_HOLD) {
+      EXPECT_EQ(result, 10);
+      EXPECT_EQ(applied, TRUE);
+    } else {
+      EXPECT_TRUE(std::isnan(result));
+      EXPECT_EQ(applied, FALSE);
+    }
   }
 }
 

@@ -38,6 +38,31 @@ class TagTest : public ::testing::Test {
     return op;
   }
 
+  // Moves op under a new parent scaled to zero along y: no local matrix
+  // gives a global one under it.
+  BaseObject* UnderFlatParent(BaseObject* op) {
+    BaseObject* parent = Null("Flat", Vector(1, 2, 3));
+    parent->SetScale(Vector(2, 0, 2));
+    op->Remove();
+    doc_->InsertObject(op, parent, nullptr);
+    return parent;
+  }
+
+  // Puts op at an odd place and checks later that nothing moved it.
+  struct KeptPlacement {
+    explicit KeptPlacement(BaseObject* object) : op(object) {
+      op->SetPos(Vector(4, -5, 6));
+      op->SetRot(Vector(0.5f, -0.25f, 0.125f));
+      op->SetScale(Vector(1.5f, 2.5f, 0.5f));
+    }
+    void ExpectKept() const {
+      EXPECT_EQ(op->GetPos(), Vector(4, -5, 6));
+      EXPECT_EQ(op->GetRot(), Vector(0.5f, -0.25f, 0.125f));
+      EXPECT_EQ(op->GetScale(), Vector(1.5f, 2.5f, 0.5f));
+    }
+    BaseObject* op;
+  };
+
   static BaseContainer& Data(BaseTag* tag) { return *tag->GetDataInstance(); }
   static LONG Execute(BaseTag* tag) { return host::ExecuteTag(tag); }
 

@@ -91,6 +91,14 @@ TEST_F(TargetLocalTagTest, UnderATurnedScaledAndMovedParentItStillPointsAtTheTar
   ExpectAimsAtTarget();
 }
 
+TEST_F(TargetLocalTagTest, UnderAParentWithoutInverseItDoesNotTurn) {
+  Build(Vector(40, -25, 60));
+  UnderFlatParent(aimer_);
+  const KeptPlacement placement(aimer_);
+  Execute(tag_);
+  placement.ExpectKept();
+}
+
 TEST_F(TargetLocalTagTest, FindsTheTargetByNameWhenTheLinkIsEmpty) {
   // The name search starts at the aimer's parent: its siblings are found.
   BaseObject* rig = Null("Rig");

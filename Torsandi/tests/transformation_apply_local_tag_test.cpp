@@ -191,6 +191,15 @@ TEST_F(TransformationApplyLocalTagTest, AGlobalChannelRebuildsTheWholeGlobalMatr
   ExpectNear(op_->GetScale(), Vector(2, 2, 2));
 }
 
+TEST_F(TransformationApplyLocalTagTest, UnderAParentWithoutInverseTheGlobalPassWritesNothing) {
+  UnderFlatParent(op_);
+  const KeptPlacement placement(op_);
+  source_->SetPos(Vector(50, 0, 0));
+  Drive(APPLY_POSITION_X, 0, 1);
+  Execute(tag_);
+  placement.ExpectKept();
+}
+
 TEST_F(TransformationApplyLocalTagTest, ASourceThatIsItsOwnObjectGivesItsValuesFromBefore) {
   Data(tag_).SetLink(APPLY_SOURCE_LINK, op_);
   op_->SetPos(Vector(1, 2, 3));

@@ -126,6 +126,15 @@ TEST_F(TransformationLimitTagTest, GlobalPositionUnderAMovedParent) {
   ExpectNear(op_->GetPos(), Vector(-50, 1, 2));
 }
 
+TEST_F(TransformationLimitTagTest, UnderAParentWithoutInverseTheGlobalLimitWritesNothing) {
+  UnderFlatParent(op_);
+  const KeptPlacement placement(op_);
+  Limit(LIMIT_POSITION_X, LIMIT_HOLD, 1, 50, 0);
+  Limit(LIMIT_SCALE_Z, LIMIT_HOLD, 1, 3, 0);
+  Execute(tag_);
+  placement.ExpectKept();
+}
+
 TEST_F(TransformationLimitTagTest, EnablingFollowsTheLimitType) {
   struct Case {
     LONG type;

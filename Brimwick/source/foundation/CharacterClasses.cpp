@@ -58,25 +58,38 @@ const CHAR* const kClassTexts[kClassCount] = {
 
 #undef LATIN1_LETTERS
 
-String* g_classes[kClassCount] = {};
+constexpr int kLatin1Count = 0x100;
 
-Bool Contains(CharacterClass which, UWORD chr) {
+String* g_classes[kClassCount] = {};
+// Which Latin-1 characters each class String holds, so that a test costs
+// one look-up instead of a search through the String.
+bool g_members[kClassCount][kLatin1Count] = {};
+
+void NoteMembers(CharacterClass which) {
   const String* characters = g_classes[which];
-  if (!characters || chr == 0 || chr > 0xFF) return FALSE;
-  for (LONG i = 0; i < characters->GetLength(); ++i)
-    if (characters->GetChr(i) == chr) return TRUE;
-  return FALSE;
+  if (!characters) return;
+  for (LONG i = 0; i < characters->GetLength(); ++i) {
+    const UWORD chr = characters->GetChr(i);
+    if (chr != 0 && chr < kLatin1Count) g_members[which][chr] = true;
+  }
 }
+
+Bool Contains(CharacterClass which, UWORD chr) { return chr < kLatin1Count && g_members[which][chr]; }
 
 }  // namespace
 
 void InitCharacterClasses() {
   FreeCharacterClasses();
-  for (int which = 0; which < kClassCount; ++which) g_classes[which] = NewObj<String>(kClassTexts[which]);
+  for (int which = 0; which < kClassCount; ++which) {
+    g_classes[which] = NewObj<String>(kClassTexts[which]);
+    NoteMembers(static_cast<CharacterClass>(which));
+  }
 }
 
 void FreeCharacterClasses() {
   for (String*& characters : g_classes) DeleteObj(characters);
+  for (auto& members : g_members)
+    for (bool& member : members) member = false;
 }
 
 Bool IsLetterChar(UWORD chr) { return Contains(kLetter, chr); }

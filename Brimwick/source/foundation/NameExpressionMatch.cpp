@@ -128,6 +128,24 @@ Bool MarkNamesOfTag(ParseNode* tree, BaseTag* tag) {
   return FALSE;
 }
 
+Bool MarkNamesOfObject(ParseNode* tree, BaseObject* op) {
+  Bool result = TRUE;
+  for (BaseTag* tag = FindTag(op, ID_NAMEDSTRUCTURETAG); tag; tag = FindNextTag(tag, ID_NAMEDSTRUCTURETAG))
+    if (!MarkNamesOfTag(tree, tag)) result = FALSE;
+  return result;
+}
+
+// Chains up to this long are kept on the stack; longer ones, from deep
+// scenes, in host memory.
+constexpr LONG kStackChain = 64;
+
+// The number of objects from op up to stopAt or the top, both included.
+LONG ChainLength(BaseObject* op, BaseObject* stopAt) {
+  LONG length = 1;
+  for (; op != stopAt && op->GetUp(); op = op->GetUp()) ++length;
+  return length;
+}
+
 }  // namespace
 
 void SetAllFulfilled(ParseNode* tree, Bool value) {
@@ -161,12 +179,23 @@ Bool MarkNames(ParseNode* tree, String names) {
   }
 }
 
+// The parents are gathered first and then marked from the outermost down,
+// without recursion: a scene may be deeper than any call stack.
 Bool MarkNamesFromTags(ParseNode* tree, Bool ownOnly, BaseObject* op, BaseObject* stopAt) {
   if (!op) return TRUE;
+  const LONG length = ownOnly ? 1 : ChainLength(op, stopAt);
+  BaseObject* onStack[kStackChain];
+  BaseObject** chain = length <= kStackChain ? onStack : NewMem<BaseObject*>(length);
+  if (!chain) {
+    GePrint("[MarkNamesFromTags()] Could not allocate the chain of parents!");
+    return FALSE;
+  }
+  BaseObject* up = op;
+  for (LONG i = 0; i < length; ++i, up = up->GetUp()) chain[i] = up;
   Bool result = TRUE;
-  if (op != stopAt && !ownOnly) result = MarkNamesFromTags(tree, FALSE, op->GetUp(), stopAt);
-  for (BaseTag* tag = FindTag(op, ID_NAMEDSTRUCTURETAG); tag; tag = FindNextTag(tag, ID_NAMEDSTRUCTURETAG))
-    if (!MarkNamesOfTag(tree, tag)) result = FALSE;
+  for (LONG i = length - 1; i >= 0; --i)
+    if (!MarkNamesOfObject(tree, chain[i])) result = FALSE;
+  if (chain != onStack) DeleteMem(chain);
   return result;
 }
 

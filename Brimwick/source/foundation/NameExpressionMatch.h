@@ -17,7 +17,8 @@ void SetFulfilledByName(ParseNode* tree, const String& name, Bool value);
 Bool MarkNames(ParseNode* tree, String names);
 // The name lists of op's NamedStructureTags and, unless ownOnly, first those
 // of its parents up to and including stopAt (null: to the top), outermost
-// first. FALSE when any list had errors.
+// first. FALSE when any list had errors, and, after a console line, without
+// memory for a long chain of parents.
 Bool MarkNamesFromTags(ParseNode* tree, Bool ownOnly, BaseObject* op, BaseObject* stopAt);
 // The expression's value by the flags; *valid FALSE, after console lines,
 // when an operator cannot be evaluated.

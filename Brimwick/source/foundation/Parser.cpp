@@ -1,5 +1,7 @@
 #include "Parser.h"
 
+#include <vector>
+
 #include "ConsoleLines.h"
 #include "SRNode.h"
 #include "Tokenizer.h"
@@ -79,7 +81,9 @@ LONG TokenizerErrorCode(LONG tokenizerError) {
              : PARSE_ERROR_TOKENIZER;
 }
 
-// One parse: the stack, the position in the text and the first error.
+// One parse: the stack, the position in the text and the first error. The
+// operator and "(" entries are also kept apart, top last, so that the
+// precedence at the top is found without walking down past the operands.
 class CExpressionParser {
  public:
   CExpressionParser(const String& text, LONG nodeClass, CMiniList* stack)
@@ -150,7 +154,7 @@ class CExpressionParser {
     entry->name = token;
     if (token == "(") {
       entry->kind = SRNODE_OPEN;
-      stack_->Append(entry);
+      Push(entry);
     } else if (token == ")") {
       entry->kind = SRNODE_CLOSE;
       ShiftClose(entry);
@@ -165,12 +169,12 @@ class CExpressionParser {
       return;
     }
     stack_->Append(entry);
-    if (Reduce(stack_, nodeClass_) != Reduction::kMade) error_ = PARSE_ERROR_BRACKET;
+    if (ReduceOnce() != Reduction::kMade) error_ = PARSE_ERROR_BRACKET;
   }
 
   void ShiftOperator(SRNode* entry, const String& token) {
     entry->name = token;
-    if (++operators_ > MAX_PARSE_OPERATORS) {
+    if (++operatorCount_ > MAX_PARSE_OPERATORS) {
       DeleteObj(entry);
       error_ = PARSE_ERROR_TOO_LONG;
       return;
@@ -187,7 +191,25 @@ class CExpressionParser {
         return;
       }
     }
+    Push(entry);
+  }
+
+  void Push(SRNode* entry) {
     stack_->Append(entry);
+    operators_.push_back(entry);
+  }
+
+  // Every reduction turns the operator or "(" entry nearest to the top into
+  // an operand or removes it.
+  Reduction ReduceOnce() {
+    const Reduction reduction = Reduce(stack_, nodeClass_);
+    if (reduction == Reduction::kMade) operators_.pop_back();
+    return reduction;
+  }
+
+  LONG TopPrecedence() const {
+    if (operators_.empty() || operators_.back()->kind == SRNODE_OPEN) return 0;
+    return operators_.back()->precedence;
   }
 
   // Reduces while a reduction fits and, when byPrecedence, the top operator
@@ -195,8 +217,8 @@ class CExpressionParser {
   // memory ends the parse: the tree would be built wrongly without it.
   Bool ReduceWhile(LONG precedence, Bool byPrecedence) {
     for (;;) {
-      if (byPrecedence && TopOperatorPrecedence(stack_) < precedence) return TRUE;
-      const Reduction reduction = Reduce(stack_, nodeClass_);
+      if (byPrecedence && TopPrecedence() < precedence) return TRUE;
+      const Reduction reduction = ReduceOnce();
       if (reduction == Reduction::kNone) return TRUE;
       if (reduction == Reduction::kNoMemory) {
         error_ = PARSE_ERROR_MEMORY;
@@ -209,13 +231,14 @@ class CExpressionParser {
   const LONG nodeClass_;
   CMiniList* const stack_;
   LONG pos_ = 0;
-  LONG operators_ = 0;
+  std::vector<SRNode*> operators_;
+  LONG operatorCount_ = 0;
   LONG error_ = PARSE_OK;
 };
 
 }  // namespace
 
-ParseNode* ParseExpression(String text, LONG nodeClass, LONG* error) {
+ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error) {
   LONG code = PARSE_OK;
   ParseNode* tree = nullptr;
   CMiniList* stack = NewObj<CMiniList>();

@@ -27,7 +27,7 @@ constexpr LONG MAX_PARSE_OPERATORS = 1000;
 
 // The tree of text, of nodes of nodeClass, which the caller owns; null
 // whenever *error is not PARSE_OK.
-ParseNode* ParseExpression(String text, LONG nodeClass, LONG* error);
+ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error);
 // Shows the code's text in a message box.
 void PrintParseError(LONG code);
 

@@ -23,15 +23,25 @@ const RegExprMessage kMessages[] = {
     {REGEXPR_ERROR_TOO_DEEP, "RegExpr nested too deeply: ", TRUE},
 };
 
+Bool IsHighSurrogate(UWORD c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+String Shortened(const String& context) {
+  if (context.GetLength() <= REGEXPR_CONTEXT_LENGTH) return context;
+  LONG shown = REGEXPR_CONTEXT_LENGTH;
+  if (IsHighSurrogate(context.GetChr(shown - 1))) --shown;
+  return context.SubStr(0, shown) + "...";
+}
+
 String MessageText(LONG code, const String& context) {
   for (const RegExprMessage& message : kMessages)
-    if (message.code == code) return message.withContext ? String(message.text) + context : String(message.text);
+    if (message.code == code)
+      return message.withContext ? String(message.text) + Shortened(context) : String(message.text);
   return String("Some unspecified error!");
 }
 
 }  // namespace
 
-Bool PrintRegExprError(LONG code, String context) {
+Bool PrintRegExprError(LONG code, const String& context) {
   if (code == REGEXPR_OK) return FALSE;
   MessageDialog(MessageText(code, context));
   return TRUE;

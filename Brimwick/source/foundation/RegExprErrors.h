@@ -21,8 +21,13 @@ enum : LONG {
   REGEXPR_ERROR_TOO_DEEP = 9,  // more nested groups and wildcards than the compiler follows
 };
 
+// How much of a context a message shows: a pasted pattern can be megabytes.
+constexpr LONG REGEXPR_CONTEXT_LENGTH = 100;
+
 // Shows the code's message, with context where the message takes one, in a
-// modal message box. FALSE, and nothing shown, for REGEXPR_OK.
-Bool PrintRegExprError(LONG code, String context);
+// modal message box. FALSE, and nothing shown, for REGEXPR_OK. A longer
+// context is cut after its first REGEXPR_CONTEXT_LENGTH characters (never
+// inside a surrogate pair) and "..." shows the cut.
+Bool PrintRegExprError(LONG code, const String& context);
 
 #endif

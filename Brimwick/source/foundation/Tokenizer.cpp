@@ -5,7 +5,8 @@
 
 namespace {
 
-// One pass over a text, never beyond its end.
+// One pass over a text, never beyond its end. Tokens are cut out of the
+// text whole rather than built a character at a time.
 class CTokenReader {
  public:
   CTokenReader(const String& text, LONG* pos) : text_(text), length_(text.GetLength()), pos_(*pos) {
@@ -16,13 +17,10 @@ class CTokenReader {
   Bool AtEnd() const { return pos_ >= length_; }
   UWORD Peek() const { return text_.GetChr(pos_); }
   void Skip() { ++pos_; }
-  void Take(String& token) { AppendChar(token, text_.GetChr(pos_++)); }
-  void TakeWhile(String& token, Bool (*belongs)(UWORD)) {
-    while (!AtEnd() && belongs(Peek())) Take(token);
-  }
   void SkipWhile(Bool (*belongs)(UWORD)) {
     while (!AtEnd() && belongs(Peek())) Skip();
   }
+  String TextFrom(LONG start) const { return text_.SubStr(start, pos_ - start); }
 
  private:
   const String& text_;
@@ -34,18 +32,21 @@ class CTokenReader {
 // the character after it.
 void ReadQuotedName(CTokenReader& reader, String& token, LONG* type, LONG* status) {
   reader.Skip();
+  const LONG start = reader.Pos();
   while (!reader.AtEnd()) {
     const UWORD c = reader.Peek();
     if (IsQuoteChar(c)) {
+      token = reader.TextFrom(start);
       reader.Skip();
       return;
     }
-    reader.Take(token);
+    reader.Skip();
     if (IsEscapeChar(c)) {
       if (reader.AtEnd()) break;
-      reader.Take(token);
+      reader.Skip();
     }
   }
+  token = reader.TextFrom(start);
   *status = TOKEN_ERROR;
   *type = TOKEN_ERROR_QUOTE;
 }
@@ -56,14 +57,14 @@ void ReadStray(CTokenReader& reader, String& token, LONG* type, LONG* status) {
   *status = TOKEN_ERROR;
   if (IsSpecialChar(c)) {
     *type = TOKEN_ERROR_SPECIAL;
-    reader.Take(token);
+    token = CharToString(c);
   } else if (IsControlChar(c)) {
     *type = TOKEN_ERROR_CONTROL;
-    reader.Skip();
   } else {
     *type = TOKEN_ERROR_CHARACTER;
-    reader.Take(token);
+    token = CharToString(c);
   }
+  reader.Skip();
 }
 
 struct TokenStart {
@@ -97,8 +98,10 @@ void ReadToken(CTokenReader& reader, String& token, LONG* type, LONG* status) {
       ReadQuotedName(reader, token, type, status);
       return;
     }
-    reader.Take(token);
-    if (start.continues) reader.TakeWhile(token, start.continues);
+    const LONG first = reader.Pos();
+    reader.Skip();
+    if (start.continues) reader.SkipWhile(start.continues);
+    token = reader.TextFrom(first);
     return;
   }
   ReadStray(reader, token, type, status);
@@ -106,7 +109,7 @@ void ReadToken(CTokenReader& reader, String& token, LONG* type, LONG* status) {
 
 }  // namespace
 
-String GetNextToken(String text, LONG* pos, LONG* type, LONG* status) {
+String GetNextToken(const String& text, LONG* pos, LONG* type, LONG* status) {
   String token;
   *status = TOKEN_END;
   *type = TOKEN_NONE;

@@ -38,6 +38,6 @@ enum : LONG {
 // Reads the token at or after *pos (0-based; a negative position counts as
 // 0) and moves *pos past it. Callers start at 0 and call again until the
 // status is TOKEN_END.
-String GetNextToken(String text, LONG* pos, LONG* type, LONG* status);
+String GetNextToken(const String& text, LONG* pos, LONG* type, LONG* status);
 
 #endif

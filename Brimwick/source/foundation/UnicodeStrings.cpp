@@ -1,6 +1,7 @@
 #include "UnicodeStrings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "BaseClasses/CharHelpers.h"
 #include "CaseRangeTable.h"
@@ -17,23 +18,59 @@ void SetError(LONG* error, LONG code) {
   if (error) *error = code;
 }
 
+const CaseRange* CaseRangeTableEnd() {
+  static const CaseRange* const end = [] {
+    const CaseRange* row = CaseRangeTable;
+    while (row->type != CASE_RANGE_END) ++row;
+    return row;
+  }();
+  return end;
+}
+
+// The rows ascend without overlapping, so the only row that can hold c is
+// the last one that starts at or before it.
 const CaseRange* FindCaseRange(UWORD c) {
-  for (const CaseRange* row = CaseRangeTable; row->type != CASE_RANGE_END; ++row)
-    if (row->first <= c && c <= row->last) return row;
-  return nullptr;
+  const CaseRange* const end = CaseRangeTableEnd();
+  const CaseRange* row =
+      std::upper_bound(CaseRangeTable, end, c, [](UWORD chr, const CaseRange& range) { return chr < range.first; });
+  if (row == CaseRangeTable) return nullptr;
+  --row;
+  return c <= row->last ? row : nullptr;
 }
 
 UWORD Shifted(UWORD c, LONG delta) { return static_cast<UWORD>(c + delta); }
 
 UWORD SpecialOr(UWORD special, UWORD c) { return special ? special : c; }
 
+// A result gathered a character at a time and handed over as a String
+// once: a String grown by one character at a time makes a temporary String
+// for each and moves its whole text each time it outgrows its room. The
+// room for the longest possible result is taken at the start.
+class CTextBuilder {
+ public:
+  explicit CTextBuilder(size_t most) { units_.reserve(most); }
+
+  void Append(UWORD c) { units_.push_back(c); }
+  String Text() const {
+    String text;
+    text.SetUcBlock(units_.data(), static_cast<LONG>(units_.size()));
+    return text;
+  }
+
+ private:
+  std::vector<UWORD> units_;
+};
+
+size_t Length(const String& text) { return static_cast<size_t>(text.GetLength()); }
+
 // The upper case of c, with U+00DF spelt out as "SS".
-void AppendUpper(String& text, UWORD c) {
+void AppendUpper(CTextBuilder& text, UWORD c) {
   if (c == kSharpS) {
-    text += String("SS");
+    text.Append('S');
+    text.Append('S');
     return;
   }
-  AppendChar(text, ToUpperChar(c));
+  text.Append(ToUpperChar(c));
 }
 
 UWORD PatternMark(UWORD c) {
@@ -146,29 +183,29 @@ LONG HexDigitValue(UWORD c) {
   return -1;
 }
 
-String ToUpperCase(String text) {
-  String result;
+String ToUpperCase(const String& text) {
+  CTextBuilder result(2 * Length(text));  // every U+00DF doubles
   for (LONG i = 0; i < text.GetLength(); ++i) AppendUpper(result, text.GetChr(i));
-  return result;
+  return result.Text();
 }
 
-String ToLowerCase(String text) {
-  String result;
-  for (LONG i = 0; i < text.GetLength(); ++i) AppendChar(result, ToLowerChar(text.GetChr(i)));
-  return result;
+String ToLowerCase(const String& text) {
+  CTextBuilder result(Length(text));
+  for (LONG i = 0; i < text.GetLength(); ++i) result.Append(ToLowerChar(text.GetChr(i)));
+  return result.Text();
 }
 
-String ToTitleCase(String text) {
-  String result;
+String ToTitleCase(const String& text) {
   const LONG length = text.GetLength();
+  CTextBuilder result(Length(text) + 1);  // one U+00DF may double
   LONG i = 0;
-  for (; i < length && GetCharCase(text.GetChr(i)) == CHAR_CASE_NONE; ++i) AppendChar(result, text.GetChr(i));
+  for (; i < length && GetCharCase(text.GetChr(i)) == CHAR_CASE_NONE; ++i) result.Append(text.GetChr(i));
   if (i < length) AppendUpper(result, text.GetChr(i++));
-  for (; i < length; ++i) AppendChar(result, ToLowerChar(text.GetChr(i)));
-  return result;
+  for (; i < length; ++i) result.Append(ToLowerChar(text.GetChr(i)));
+  return result.Text();
 }
 
-UWORD ParseNumber(String digits, Bool hex, LONG* error) {
+UWORD ParseNumber(const String& digits, Bool hex, LONG* error) {
   if (digits.GetLength() == 0) {
     SetError(error, ESCAPE_NO_DIGITS);
     return 0;
@@ -192,7 +229,7 @@ UWORD ParseNumber(String digits, Bool hex, LONG* error) {
   return static_cast<UWORD>(value);
 }
 
-UWORD ReadEscapedChar(String text, LONG* pos, LONG length, Bool markPatternChars, LONG* error) {
+UWORD ReadEscapedChar(const String& text, LONG* pos, LONG length, Bool markPatternChars, LONG* error) {
   SetError(error, ESCAPE_OK);
   const LONG end = std::min(length, text.GetLength());
   const UWORD c = text.GetChr((*pos)++);
@@ -201,10 +238,10 @@ UWORD ReadEscapedChar(String text, LONG* pos, LONG length, Bool markPatternChars
   return c;
 }
 
-String DecodeEscapes(String text, Bool anyCharacter, Bool markPatternChars, LONG* error) {
-  String result;
+String DecodeEscapes(const String& text, Bool anyCharacter, Bool markPatternChars, LONG* error) {
   SetError(error, ESCAPE_OK);
   const LONG length = text.GetLength();
+  CTextBuilder result(Length(text));
   LONG pos = 0;
   while (pos < length) {
     LONG code = ESCAPE_OK;
@@ -212,28 +249,28 @@ String DecodeEscapes(String text, Bool anyCharacter, Bool markPatternChars, LONG
     if (code == ESCAPE_OK && !IsAllowedChar(c, anyCharacter)) code = ESCAPE_CHAR_NOT_ALLOWED;
     if (code != ESCAPE_OK) {
       SetError(error, code);
-      return result;
+      break;
     }
-    AppendChar(result, c);
+    result.Append(c);
   }
-  return result;
+  return result.Text();
 }
 
-String EscapePatternChars(String text) {
-  String result;
+String EscapePatternChars(const String& text) {
+  CTextBuilder result(2 * Length(text));
   for (LONG i = 0; i < text.GetLength(); ++i) {
     const UWORD c = text.GetChr(i);
-    if (NeedsEscape(c)) AppendChar(result, '\\');
-    AppendChar(result, c);
+    if (NeedsEscape(c)) result.Append('\\');
+    result.Append(c);
   }
-  return result;
+  return result.Text();
 }
 
-String StripQuotes(String text) {
+String StripQuotes(const String& text) {
   const LONG length = text.GetLength();
   if (length >= 2 && text.GetChr(0) == '"' && text.GetChr(length - 1) == '"')
     return text.SubStr(1, length - 2);
   return text;
 }
 
-String AddQuotes(String text) { return String("\"") + text + String("\""); }
+String AddQuotes(const String& text) { return String("\"") + text + String("\""); }

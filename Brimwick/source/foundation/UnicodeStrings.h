@@ -42,33 +42,33 @@ LONG GetCharCase(UWORD c);
 LONG HexDigitValue(UWORD c);
 
 // U+00DF becomes "SS", so the result can be longer.
-String ToUpperCase(String text);
-String ToLowerCase(String text);
+String ToUpperCase(const String& text);
+String ToLowerCase(const String& text);
 // Only the first cased character of the whole text is raised; everything
 // after it is lowered.
-String ToTitleCase(String text);
+String ToTitleCase(const String& text);
 
 // Every error pointer below may be null.
 
 // 0 with the error set when digits is empty, holds a character that is not a
 // digit of the base, or reads above 65535.
-UWORD ParseNumber(String digits, Bool hex, LONG* error);
+UWORD ParseNumber(const String& digits, Bool hex, LONG* error);
 // The character at *pos, with a backslash escape resolved (\a \b \f \n \r
 // \t \v, \d and five decimal digits, \u and four hex digits, or the escaped
 // character itself); *pos moves past it. With markPatternChars an
 // unescaped pattern character becomes its REGEXPR_MARK_*. length is the
 // end of what may be read; it never reaches beyond the text.
-UWORD ReadEscapedChar(String text, LONG* pos, LONG length, Bool markPatternChars, LONG* error);
+UWORD ReadEscapedChar(const String& text, LONG* pos, LONG length, Bool markPatternChars, LONG* error);
 // The text with every escape resolved. Without anyCharacter only U+0020 to
 // U+007E and U+00A0 to U+FFFD are allowed; with it, everything but U+0000.
 // On an error the text decoded before the faulty character is returned.
-String DecodeEscapes(String text, Bool anyCharacter, Bool markPatternChars, LONG* error);
+String DecodeEscapes(const String& text, Bool anyCharacter, Bool markPatternChars, LONG* error);
 
 // A backslash before " * ? [ \ ] and |, so that DecodeEscapes gives the
 // text back unmarked.
-String EscapePatternChars(String text);
+String EscapePatternChars(const String& text);
 // The text between an enclosing pair of double quotes; otherwise the text.
-String StripQuotes(String text);
-String AddQuotes(String text);
+String StripQuotes(const String& text);
+String AddQuotes(const String& text);
 
 #endif

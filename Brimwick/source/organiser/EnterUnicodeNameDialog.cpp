@@ -78,7 +78,7 @@ void CEnterUnicodeNameDialog::DecodeAndCompile() {
   DeleteObj(tree);
 }
 
-void CEnterUnicodeNameDialog::ChangeCase(String (*change)(String)) {
+void CEnterUnicodeNameDialog::ChangeCase(String (*change)(const String&)) {
   String output;
   GetString(IDC_UNICODENAME_OUTPUT, output);
   SetString(IDC_UNICODENAME_OUTPUT, change(output));

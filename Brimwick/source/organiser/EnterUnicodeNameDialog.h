@@ -37,7 +37,7 @@ class CEnterUnicodeNameDialog : public GeDialog {
  private:
   void ShowDecoded();
   void DecodeAndCompile();
-  void ChangeCase(String (*change)(String));
+  void ChangeCase(String (*change)(const String&));
 };
 
 // The one dialog, made on first use; null, after a console line, when it

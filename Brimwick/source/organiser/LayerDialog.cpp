@@ -81,10 +81,7 @@ Bool CLayerDialog::Command(LONG id, const BaseContainer& msg) {
   if (ListCommand(id)) return TRUE;
   switch (id) {
     case IDC_LAYER_LIST:
-      if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_BUTTON)
-        ColumnButton(msg.GetLong(LISTVIEW_EVENT_LINE), msg.GetLong(LISTVIEW_EVENT_COLUMN));
-      else if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_DOUBLECLICK)
-        EditLayer(msg.GetLong(LISTVIEW_EVENT_LINE));
+      ListEvent(msg);
       UpdateGadgets();
       break;
     case IDC_LAYER_EDIT:
@@ -104,9 +101,6 @@ Bool CLayerDialog::Command(LONG id, const BaseContainer& msg) {
   return TRUE;
 }
 
-// The list is not written back here: it may still hold another document's
-// or an older state's layers, and the refresh that follows the opening reads
-// the tag's own.
 void CLayerDialog::FinishLayout() {
   BuildMenu();
   BaseContainer layout;
@@ -114,8 +108,6 @@ void CLayerDialog::FinishLayout() {
   layout.SetLong(LAYER_COLUMN_KIND, LISTVIEW_COLUMN_TEXT);
   for (LONG column : kButtonColumns) layout.SetLong(column, LISTVIEW_COLUMN_BUTTON);
   listView.SetLayout(LAYER_LINE_INDEX - 1, layout);
-  RebuildListView();
-  UpdateGadgets();
 }
 
 void CLayerDialog::BuildMenu() {
@@ -227,6 +219,15 @@ void CLayerDialog::ShowStructure() {
   CNamedStructureDialog* dialog = layer ? GetNamedStructureDialog(TRUE) : nullptr;
   if (!dialog) return;
   dialog->SetExpression(layer->expression, 0, TRUE, TRUE, FALSE, TRUE, FALSE, 0, TRUE, TRUE, FALSE, FALSE);
+}
+
+void CLayerDialog::ListEvent(const BaseContainer& msg) {
+  if (!IsLineEvent(msg)) return;
+  const LONG line = msg.GetLong(LISTVIEW_EVENT_LINE);
+  if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_BUTTON)
+    ColumnButton(line, msg.GetLong(LISTVIEW_EVENT_COLUMN));
+  else if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_DOUBLECLICK)
+    EditLayer(line);
 }
 
 // Columns 3 to 5 set the editor visibility (modes 0 to 2) of the matching

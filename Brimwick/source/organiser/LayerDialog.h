@@ -84,6 +84,8 @@ class CLayerDialog : public CStorageListDialog {
   void EditLayer(LONG line);
   void AddName(Bool exclude);
   void ShowStructure();
+  // A button pressed or a line double-clicked.
+  void ListEvent(const BaseContainer& msg);
   void ColumnButton(LONG line, LONG column);
   void Generate();
   void Protect(Bool protect);

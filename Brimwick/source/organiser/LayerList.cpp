@@ -17,21 +17,16 @@ LONG FindSeparator(const String& entry) {
   return -1;
 }
 
-String WithoutSeparators(String name) {
-  for (LONG pos = 0; pos < name.GetLength(); ++pos)
-    if (name.GetChr(pos) == LAYER_ENTRY_SEPARATOR) name.SetChr(pos, ' ');
-  return name;
-}
-
-// The stored count (absent reads as 0; below 1 reads nothing), at most
-// MAX_LAYER_ENTRIES.
+// The stored count (absent reads as 0; below 1 reads nothing), at most the
+// container's entries: a damaged count must not make the reader allocate
+// more layers than the container could fill.
 LONG EntryCount(const BaseContainer& data) {
   const LONG count = data.GetLong(LAYERSTORAGETAG_COUNT);
-  if (count <= MAX_LAYER_ENTRIES) return count;
-  GePrint(String("[CLayerList::ReadFromContainer()] Entry count ") + LongToString(count) + " exceeds " +
-          LongToString(MAX_LAYER_ENTRIES) + "; only the first " + LongToString(MAX_LAYER_ENTRIES) +
-          " entries are read!");
-  return MAX_LAYER_ENTRIES;
+  const LONG held = data.GetEntryCount();
+  if (count <= held) return count;
+  GePrint(String("[CLayerList::ReadFromContainer()] Entry count ") + LongToString(count) + " exceeds the " +
+          LongToString(held) + " entries of the container; only those are read!");
+  return held;
 }
 
 }  // namespace
@@ -65,7 +60,7 @@ void CLayerNode::Dump(LONG indent) const {
 
 String CLayerNode::ToContainerString() const {
   String entry = simple ? String("+") : String("-");
-  entry += WithoutSeparators(name);
+  entry += ReplaceChar(name, LAYER_ENTRY_SEPARATOR, ' ');
   AppendChar(entry, LAYER_ENTRY_SEPARATOR);
   return entry + expression;
 }

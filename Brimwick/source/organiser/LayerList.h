@@ -7,10 +7,6 @@
 // container text.
 constexpr UWORD LAYER_ENTRY_SEPARATOR = 0x001F;
 
-// A stored entry count above this is read as this many: a damaged container
-// must not make the reader allocate without bound.
-constexpr LONG MAX_LAYER_ENTRIES = 100000;
-
 // A layer: a named name expression. simple says whether the expression is a
 // single name.
 class CLayerNode : public CMiniListNode {

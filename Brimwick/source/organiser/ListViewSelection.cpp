@@ -22,3 +22,5 @@ void SetSingleSelection(SimpleListView* view, LONG line) {
   view->SetSelection(selection);
   BaseSelect::Free(selection);
 }
+
+Bool IsLineEvent(const BaseContainer& event) { return event.GetLong(LISTVIEW_EVENT_LINE) >= 0; }

@@ -15,5 +15,8 @@ LONG GetSingleSelection(const SimpleListView* view);
 // Selects exactly line, clamped to the view's lines; an empty view gets an
 // empty selection. Nothing without memory.
 void SetSingleSelection(SimpleListView* view, LONG line);
+// Whether a list-view event names a line: one before the first (-1) names
+// none and is to be ignored.
+Bool IsLineEvent(const BaseContainer& event);
 
 #endif

@@ -4,6 +4,7 @@
 #include "BrimwickIds.h"
 #include "DialogInstance.h"
 #include "EnterNameCommentDialog.h"
+#include "ListViewSelection.h"
 #include "Registration.h"
 #include "VandrelPoseApplier.h"
 
@@ -74,7 +75,7 @@ Bool CPoseDialog::Command(LONG id, const BaseContainer& msg) {
   if (ListCommand(id)) return TRUE;
   switch (id) {
     case IDC_POSE_LIST:
-      if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_DOUBLECLICK) SetPose();
+      if (msg.GetLong(LISTVIEW_EVENT) == LISTVIEW_EVENT_DOUBLECLICK && IsLineEvent(msg)) SetPose();
       UpdateGadgets();
       break;
     case IDC_POSE_EDIT:
@@ -98,7 +99,6 @@ void CPoseDialog::FinishLayout() {
   BaseContainer layout;
   layout.SetLong(POSE_LINE_NAME, LISTVIEW_COLUMN_TEXT);
   listView.SetLayout(1, layout);
-  UpdateAndStore();
 }
 
 void CPoseDialog::BuildMenu() {

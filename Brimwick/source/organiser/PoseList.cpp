@@ -53,6 +53,12 @@ void SetProperty(BaseObject* op, LONG group, const Vector& v) {
   }
 }
 
+// "!" and the separator alone: a pose whose name and comment are both empty,
+// the one entry shorter than three characters that is whole.
+Bool IsBarePoseEntry(const String& entry) {
+  return entry.GetLength() == 2 && entry.GetChr(0) == '!' && entry.GetChr(1) == kUnitSeparator;
+}
+
 void PrintReadError(const CHAR* text) { GePrint(String("[CPoseList::ReadFromContainer()] ") + text); }
 
 // Removes the entries from the first entry string on, whatever their number.
@@ -222,8 +228,10 @@ void CPoseNode::Dump(LONG indent) const {
   joints.Dump(indent + 2);
 }
 
+// A separator in the name would end it early and carry its rest into the
+// comment: it is written as a blank.
 String CPoseNode::WriteToContainerString() const {
-  String entry = String("!") + name;
+  String entry = String("!") + ReplaceChar(name, kUnitSeparator, ' ');
   AppendChar(entry, kUnitSeparator);
   return entry + comment;
 }
@@ -264,7 +272,7 @@ void CPoseList::ReadFromContainer(const BaseContainer* container) {
   CPoseNode* pose = nullptr;
   for (LONG i = 0; i < count; ++i) {
     const String entry = container->GetString(POSESTORAGETAG_FIRST_ENTRY + i);
-    if (entry.GetLength() < 3) {
+    if (entry.GetLength() < 3 && !IsBarePoseEntry(entry)) {
       PrintReadError("Entry string has less than 3 characters - skip!");
       continue;
     }

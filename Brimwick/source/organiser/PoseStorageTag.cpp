@@ -1,5 +1,6 @@
 #include "PoseStorageTag.h"
 
+#include "BaseClasses/CharHelpers.h"
 #include "BrimwickIds.h"
 #include "PoseDialog.h"
 #include "Registration.h"
@@ -20,13 +21,15 @@ Bool PoseStorageTag::Message(GeListNode* node, LONG type, void* data) {
   return result;
 }
 
+// The counts may be hand-edited: their difference is taken in 64 bits, where
+// it cannot overflow.
 void PoseStorageTag::GetBubbleHelp(GeListNode* node, String& text) {
   const BaseContainer* data = static_cast<BaseList2D*>(node)->GetDataInstance();
-  const LONG entries = data->GetLong(POSESTORAGETAG_ENTRY_COUNT);
+  const LLONG entries = data->GetLong(POSESTORAGETAG_ENTRY_COUNT);
   const LONG poses = data->GetLong(POSESTORAGETAG_POSE_COUNT);
   text = GeLoadString(IDS_POSESTORAGETAG) + "\n" + data->GetString(POSESTORAGETAG_DESCRIPTION) + "\n" +
          GeLoadString(IDS_POSESTORAGETAG_POSES) + " " + LongToString(poses) + "\n" +
-         GeLoadString(IDS_POSESTORAGETAG_JOINTS) + " " + LongToString(entries - poses);
+         GeLoadString(IDS_POSESTORAGETAG_JOINTS) + " " + LLongToString(entries - poses);
 }
 
 Bool RegisterPoseStorageTag() {

@@ -168,10 +168,15 @@ void CStorageListDialog::SelectLine(LONG line) {
   Redraw();
 }
 
+// The list is not written back here: it may still hold another document's
+// or an older state's entries, and the refresh that follows the opening
+// reads the tag's own.
 void CStorageListDialog::CompleteLayout() {
   listView.AttachListView(this, ids.listGadget);
   listView.SetProperty(LISTVIEW_PROPERTY_MULTIPLE, 1);
   FinishLayout();
+  RebuildListView();
+  UpdateGadgets();
 }
 
 void CStorageListDialog::WriteBack() {

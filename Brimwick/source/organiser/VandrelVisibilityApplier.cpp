@@ -8,7 +8,7 @@ CVandrelVisibilityApplier::CVandrelVisibilityApplier(BaseDocument* document, LON
 
 Bool CVandrelVisibilityApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
-  if (document) document->AddUndo(UNDO_CHANGE, op);
+  if (document) document->AddUndo(UNDO_CHANGE_MODES, op);
   if (render) op->SetMode(OBJECT_MODE_RENDER, mode);
   if (editor) op->SetMode(OBJECT_MODE_EDITOR, mode);
   return TRUE;
@@ -27,7 +27,7 @@ CVandrelVisibilityCopyApplier::CVandrelVisibilityCopyApplier(BaseDocument* docum
 
 Bool CVandrelVisibilityCopyApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
-  if (document) document->AddUndo(UNDO_CHANGE, op);
+  if (document) document->AddUndo(UNDO_CHANGE_MODES, op);
   if (direction)
     op->SetMode(OBJECT_MODE_EDITOR, op->GetMode(OBJECT_MODE_RENDER));
   else

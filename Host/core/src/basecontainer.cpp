@@ -1,6 +1,7 @@
 #include "c4d_basecontainer.h"
 
 #include "c4d_baselist.h"
+#include "c4d_memory.h"
 #include "host/elements.h"
 
 BaseContainer::BaseContainer() = default;
@@ -16,7 +17,42 @@ BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
   return *this;
 }
 
-BaseContainer::~BaseContainer() = default;
+BaseContainer::BaseContainer(BaseContainer&& other) noexcept
+    : id_(other.id_), entries_(std::move(other.entries_)), index_(std::move(other.index_)) {
+  other.entries_.clear();
+}
+
+BaseContainer& BaseContainer::operator=(BaseContainer&& other) noexcept {
+  if (this != &other) {
+    id_ = other.id_;
+    entries_ = std::move(other.entries_);
+    index_ = std::move(other.index_);
+    other.entries_.clear();
+  }
+  return *this;
+}
+
+// Nesting of any depth is freed level by level: each container gives up its
+// nested ones before it goes, so no destructor reaches below it.
+BaseContainer::~BaseContainer() {
+  BaseContainer* toFree = nullptr;
+  ReleaseNested(&toFree);
+  while (toFree) {
+    BaseContainer* next = toFree->nextToFree_;
+    toFree->ReleaseNested(&next);
+    DeleteObj(toFree);
+    toFree = next;
+  }
+}
+
+void BaseContainer::ReleaseNested(BaseContainer** toFree) {
+  for (auto& entry : entries_) {
+    if (BaseContainer* nested = entry.second.ReleaseContainer()) {
+      nested->nextToFree_ = *toFree;
+      *toFree = nested;
+    }
+  }
+}
 
 LONG BaseContainer::GetId() const { return id_; }
 void BaseContainer::SetId(LONG id) { id_ = id; }

@@ -4,19 +4,15 @@
 #include "c4d_basetag.h"
 #include "c4d_memory.h"
 #include "ge_math.h"
+#include "host/elements.h"
+
+bool host::IsObjectType(LONG type) { return type == Onull || type == Opolygon || type == Opoint || type == Ospline; }
 
 BaseObject* BaseObject::Alloc(LONG type) {
-  switch (type) {
-    case Onull:
-      return NewObj<BaseObject>(type);
-    case Opolygon:
-    case Opoint:
-      return NewObj<PointObject>(type);
-    case Ospline:
-      return NewObj<SplineObject>();
-    default:
-      return nullptr;
-  }
+  if (!host::IsObjectType(type)) return nullptr;
+  if (type == Ospline) return NewObj<SplineObject>();
+  if (type == Onull) return NewObj<BaseObject>(type);
+  return NewObj<PointObject>(type);
 }
 
 void BaseObject::Free(BaseObject*& object) { DeleteObj(object); }

@@ -3,7 +3,10 @@
 #include "c4d_baseobject.h"
 #include "c4d_memory.h"
 #include "c4d_nodedata.h"
+#include "host/elements.h"
 #include "host/registry.h"
+
+bool host::IsTagType(LONG type) { return type == Tprotection || host::Registry::Get().FindTag(type); }
 
 BaseTag* BaseTag::Alloc(LONG type) {
   // The host's own tags carry no plug-in instance.

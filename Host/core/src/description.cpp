@@ -1,5 +1,7 @@
 #include "c4d_description.h"
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/description_resource.h"
@@ -24,13 +26,27 @@ bool operator==(const DescID& a, const DescID& b) {
   return true;
 }
 
+// Entries are known by the id of their first level, and found through an
+// index of it: a description of ten thousand entries is built in linear time.
 struct Description::Impl {
   std::vector<host::DescEntry> entries;
+  std::unordered_map<LONG, size_t> positions;
 
   host::DescEntry* Find(const DescID& id) {
-    for (host::DescEntry& entry : entries)
-      if (entry.id[0].id == id[0].id) return &entry;
-    return nullptr;
+    const auto found = positions.find(id[0].id);
+    return found == positions.end() ? nullptr : &entries[found->second];
+  }
+
+  host::DescEntry& Add(const DescID& id) {
+    positions.emplace(id[0].id, entries.size());
+    entries.emplace_back();
+    return entries.back();
+  }
+
+  void Replace(std::vector<host::DescEntry> loaded) {
+    entries = std::move(loaded);
+    positions.clear();
+    for (size_t i = 0; i < entries.size(); ++i) positions.emplace(entries[i].id[0].id, i);
   }
 };
 
@@ -42,7 +58,7 @@ Bool Description::LoadDescription(const String& name) {
     if (plugin.values.description != name || !plugin.values.resource) continue;
     std::vector<host::DescEntry> entries;
     if (!host::LoadDescriptionResource(*plugin.values.resource, name, &entries, nullptr)) return FALSE;
-    impl_->entries = entries;
+    impl_->Replace(std::move(entries));
     return TRUE;
   }
   return FALSE;
@@ -54,10 +70,7 @@ Bool Description::SetParameter(const DescID& id, const BaseContainer& settings, 
     if (!parent || parent->id[0].dtype != DTYPE_GROUP) return FALSE;
   }
   host::DescEntry* entry = impl_->Find(id);
-  if (!entry) {
-    impl_->entries.push_back(host::DescEntry());
-    entry = &impl_->entries.back();
-  }
+  if (!entry) entry = &impl_->Add(id);
   entry->id = id;
   entry->settings = settings;
   entry->group = group;

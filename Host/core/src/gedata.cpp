@@ -87,6 +87,14 @@ void GeData::MoveFrom(GeData& other) noexcept {
 
 GeData::~GeData() { Clear(); }
 
+BaseContainer* GeData::ReleaseContainer() {
+  BaseContainer* container = container_;
+  if (!container) return nullptr;
+  container_ = nullptr;
+  Clear();
+  return container;
+}
+
 void GeData::Clear() {
   DeleteObj(container_);
   if (custom_) {

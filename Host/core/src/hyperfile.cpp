@@ -1,5 +1,6 @@
 #include "c4d_hyperfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -17,16 +18,31 @@ struct HyperFile::Impl {
   size_t pos = 0;
 
   bool Put(HyperFileValue kind, const void* bytes, size_t count) {
+    if (!Writable()) return false;
+    unsigned char* at = Grow(1 + count);
+    *at = static_cast<unsigned char>(kind);
+    std::memcpy(at + 1, bytes, count);
+    return true;
+  }
+
+  // Counts the item against the limit of FailWritesAfter.
+  bool Writable() {
     if (!writing || error) return false;
     if (writesLeft == 0) {
       error = true;
       return false;
     }
     if (writesLeft > 0) --writesLeft;
-    out.push_back(static_cast<unsigned char>(kind));
-    const unsigned char* p = static_cast<const unsigned char*>(bytes);
-    out.insert(out.end(), p, p + count);
     return true;
+  }
+
+  // Room for count more bytes at the end of what is written. Growing well
+  // past the need keeps the items after a long run from copying it again.
+  unsigned char* Grow(size_t count) {
+    const size_t used = out.size();
+    if (count > out.capacity() - used) out.reserve(std::max(2 * out.capacity(), used + count + (used + count) / 2));
+    out.resize(used + count);
+    return out.data() + used;
   }
 
   // Steps over the kind byte when the next item is of that kind and has
@@ -100,6 +116,44 @@ Bool HyperFile::WriteString(const String& value) {
   Store(bytes.data(), count);
   for (LONG i = 0; i < count; ++i) Store(bytes.data() + 4 + 2 * i, value.GetChr(i));
   return impl_->Put(HYPERFILEVALUE_STRING, bytes.data(), bytes.size());
+}
+
+Bool HyperFile::WriteVectors(const Vector* values, LONG count) {
+  if (count < 0 || (count > 0 && !values)) return FALSE;
+  // Under a write limit each item counts on its own.
+  if (impl_->writesLeft >= 0) {
+    for (LONG i = 0; i < count; ++i)
+      if (!WriteVector(values[i])) return FALSE;
+    return TRUE;
+  }
+  if (!impl_->writing || impl_->error) return FALSE;
+  unsigned char* at = impl_->Grow(static_cast<size_t>(count) * 13);
+  for (LONG i = 0; i < count; ++i, at += 13) {
+    *at = HYPERFILEVALUE_VECTOR;
+    Store(at + 1, values[i].x);
+    Store(at + 5, values[i].y);
+    Store(at + 9, values[i].z);
+  }
+  return TRUE;
+}
+
+Bool HyperFile::ReadVectors(Vector* values, LONG count) {
+  Impl& impl = *impl_;
+  if (count < 0 || (count > 0 && !values) || impl.writing || impl.error ||
+      static_cast<size_t>(count) > impl.Left() / 13) {
+    impl.error = true;
+    return FALSE;
+  }
+  const unsigned char* run = impl.data + impl.pos;
+  for (LONG i = 0; i < count; ++i) {
+    if (run[13 * static_cast<size_t>(i)] != HYPERFILEVALUE_VECTOR) {
+      impl.error = true;
+      return FALSE;
+    }
+  }
+  for (LONG i = 0; i < count; ++i, run += 13) values[i] = Vector(Load<Real>(run + 1), Load<Real>(run + 5), Load<Real>(run + 9));
+  impl.pos += static_cast<size_t>(count) * 13;
+  return TRUE;
 }
 
 Bool HyperFile::ReadLong(LONG* value) {

@@ -1,8 +1,27 @@
 #include "host/registry.h"
 
+#include <filesystem>
+#include <string>
+
+#include "c4d_general.h"
 #include "c4d_memory.h"
+#include "host/resources.h"
+#include "host/string_codec.h"
 
 namespace host {
+namespace {
+
+// Icons are looked up in the plug-in's res folder as the registration names them.
+void WarnOfMissingIcon(LONG id, const String& name, const String& icon, const HostResource* resource) {
+  if (!resource || icon.GetLength() == 0) return;
+  const std::filesystem::path file = std::filesystem::u8path(resource->folder) / std::filesystem::u8path(ToUtf8(icon));
+  std::error_code failure;
+  if (std::filesystem::is_regular_file(file, failure)) return;
+  GePrint(FromUtf8("Warning: plug-in " + std::to_string(id) + " (" + ToUtf8(name) + ") names the icon file " +
+                   file.u8string() + ", which is missing"));
+}
+
+}  // namespace
 
 Registry& Registry::Get() {
   static Registry registry;
@@ -16,8 +35,10 @@ bool Registry::IsTaken(LONG id) const { return FindTag(id) || FindDataType(id) |
 bool Registry::RegisterTag(const TagRegistration& registration) {
   const bool accepted = registration.allocator && Accepts(registration.id);
   attempts_.push_back({PluginKind::Tag, registration.id, registration.name, accepted});
-  if (accepted) tags_.push_back({registration});
-  return accepted;
+  if (!accepted) return false;
+  WarnOfMissingIcon(registration.id, registration.name, registration.icon, registration.resource);
+  tags_.push_back({registration});
+  return true;
 }
 
 bool Registry::RegisterDataType(const DataTypeRegistration& registration) {
@@ -41,6 +62,7 @@ bool Registry::RegisterCommand(const CommandRegistration& registration) {
     DeleteObj(object);
     return false;
   }
+  WarnOfMissingIcon(registration.id, registration.name, registration.icon, registration.resource);
   commands_.push_back({registration});
   return true;
 }

@@ -1,12 +1,15 @@
 #include "host/scene_file.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 #include <unordered_map>
 #include <vector>
 
 #include "c4d_basetag.h"
 #include "c4d_customdatatype.h"
+#include "host/elements.h"
 #include "host/registry.h"
 #include "host/walk.h"
 
@@ -16,6 +19,7 @@ namespace {
 constexpr LONG kMagic = 0x4F534346;  // "FCSO"
 constexpr LONG kVersion = 2;
 constexpr int kMaxContainerDepth = 64;
+const char* const kOutOfMemory = "out of memory";
 
 // ---------------------------------------------------------------- writing
 
@@ -96,18 +100,47 @@ class SceneWriter {
     }
   }
 
-  bool Container(const BaseContainer& bc) {
-    file_.WriteLong(bc.GetId());
-    file_.WriteLong(bc.GetEntryCount());
-    for (LONG i = 0; i < bc.GetEntryCount(); ++i) {
-      if (!Value(bc.GetIndexId(i), *bc.GetIndexData(i))) return false;
+  // Depth first without recursion, on a stack as deep as the reader's limit:
+  // a nesting the reader would refuse is not written at all.
+  bool Container(const BaseContainer& top) {
+    struct Level {
+      const BaseContainer* bc;
+      LONG next;
+    };
+    Level levels[kMaxContainerDepth + 1];
+    int depth = 0;
+    levels[0] = Level{&top, 0};
+    ContainerHead(top);
+    while (depth >= 0) {
+      Level& level = levels[depth];
+      if (level.next == level.bc->GetEntryCount()) {
+        --depth;
+        continue;
+      }
+      const LONG i = level.next++;
+      const GeData& data = *level.bc->GetIndexData(i);
+      file_.WriteLong(level.bc->GetIndexId(i));
+      file_.WriteLong(data.GetType());
+      if (data.GetType() != DA_CONTAINER) {
+        if (!Value(data)) return false;
+        continue;
+      }
+      if (depth == kMaxContainerDepth)
+        return Fail("a container is nested more than " + std::to_string(kMaxContainerDepth) +
+                    " deep; the scene could not be read back");
+      levels[++depth] = Level{data.GetContainer(), 0};
+      ContainerHead(*data.GetContainer());
     }
     return true;
   }
 
-  bool Value(LONG id, const GeData& data) {
-    file_.WriteLong(id);
-    file_.WriteLong(data.GetType());
+  void ContainerHead(const BaseContainer& bc) {
+    file_.WriteLong(bc.GetId());
+    file_.WriteLong(bc.GetEntryCount());
+  }
+
+  // A value of any kind but a container.
+  bool Value(const GeData& data) {
     switch (data.GetType()) {
       case DA_LONG: file_.WriteLong(data.GetLong()); break;
       case DA_REAL: file_.WriteReal(data.GetReal()); break;
@@ -115,7 +148,6 @@ class SceneWriter {
       case DA_VECTOR: file_.WriteVector(data.GetVector()); break;
       case DA_STRING: file_.WriteString(data.GetString()); break;
       case DA_ALIASLINK: file_.WriteLLong(data.GetLinkSerial()); break;
-      case DA_CONTAINER: return Container(*data.GetContainer());
       case DA_CUSTOMDATATYPE: return Custom(data);
       default: break;
     }
@@ -154,7 +186,7 @@ class SceneReader {
     if (!file_.ReadLong(&magic) || magic != kMagic) return Fail("not a scene file");
     if (!file_.ReadLong(&version) || version != kVersion) return Fail("unknown scene file version");
     BaseDocument* doc = BaseDocument::Alloc();
-    if (!doc) return Fail("out of memory");
+    if (!doc) return Fail(kOutOfMemory);
     if (!Element(doc) || !Container(doc->GetDataInstance(), 0) || !Objects(doc)) {
       BaseDocument::Free(doc);
       return nullptr;
@@ -230,7 +262,7 @@ class SceneReader {
     LONG type = 0;
     if (!file_.ReadLong(&type)) return Fail("truncated or corrupt scene file: object type");
     BaseObject* op = BaseObject::Alloc(type);
-    if (!op) return Fail("unknown object type " + std::to_string(type));
+    if (!op) return Fail(IsObjectType(type) ? kOutOfMemory : "unknown object type " + std::to_string(type));
     Vector pos, rot, scale;
     bool ok = Element(op) && file_.ReadVector(&pos) && file_.ReadVector(&rot) && file_.ReadVector(&scale) && Modes(op);
     op->SetPos(pos);
@@ -285,7 +317,7 @@ class SceneReader {
       if (!file_.ReadLong(&type)) return Corrupt("tag type");
       BaseTag* tag = BaseTag::Alloc(type);
       if (!tag) {
-        Fail("tag type " + std::to_string(type) + " is not registered");
+        Fail(IsTagType(type) ? kOutOfMemory : "tag type " + std::to_string(type) + " is not registered");
         return false;
       }
       op->InsertTag(tag, last);
@@ -326,9 +358,14 @@ class SceneReader {
         break;
       }
       case DA_CONTAINER: {
-        BaseContainer sub;
-        if (!Container(&sub, depth + 1)) return false;
-        bc->SetContainer(id, sub);
+        // Read in place: a copy could fail and lose the entry unnoticed.
+        bc->SetContainer(id, BaseContainer());
+        BaseContainer* sub = bc->GetContainerInstance(id);
+        if (!sub) {
+          Fail(kOutOfMemory);
+          return false;
+        }
+        if (!Container(sub, depth + 1)) return false;
         break;
       }
       case DA_CUSTOMDATATYPE: return Custom(bc, id);
@@ -355,7 +392,7 @@ class SceneReader {
     if (empty) dataType->FreeData(empty);
     CustomDataType* value = entry.GetCustomDataType(type);
     if (!value) {
-      Fail("out of memory");
+      Fail(kOutOfMemory);
       return false;
     }
     HyperFile valueFile;
@@ -423,39 +460,49 @@ BaseDocument* LoadDocument(const unsigned char* data, size_t size, std::string* 
 
 namespace {
 
-// The whole file from its start; the stream is at its end when called.
-bool ReadAll(std::FILE* in, Bytes* bytes) {
-  const long size = std::ftell(in);
-  if (size < 0 || std::fseek(in, 0, SEEK_SET) != 0) return false;
+bool ReadWholeFile(const std::string& path, Bytes* bytes, std::string* error) {
+  std::error_code failure;
+  // 64-bit on every platform, where ftell's long is 32-bit on some.
+  const std::uintmax_t size = std::filesystem::file_size(path, failure);
+  if (!failure && size > bytes->max_size()) {
+    if (error) *error = "too large to load: " + path;
+    return false;
+  }
+  std::FILE* in = failure ? nullptr : std::fopen(path.c_str(), "rb");
+  if (!in) {
+    if (error) *error = "cannot open " + path;
+    return false;
+  }
   bytes->resize(static_cast<size_t>(size));
-  return std::fread(bytes->data(), 1, bytes->size(), in) == bytes->size();
+  const bool read = std::fread(bytes->data(), 1, bytes->size(), in) == bytes->size();
+  std::fclose(in);
+  if (!read && error) *error = "cannot read " + path;
+  return read;
 }
 
 }  // namespace
 
+// The whole document is made in memory first, then written beside the file
+// and put in its place, so that a failed save leaves the old file as it was.
 bool SaveDocumentFile(BaseDocument* doc, const std::string& path, std::string* error) {
   Bytes bytes;
   if (!SaveDocument(doc, &bytes, error)) return false;
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  if (out && std::fclose(out) != 0) ok = false;
+  const std::string temporary = path + ".saving";
+  std::FILE* out = std::fopen(temporary.c_str(), "wb");
+  bool ok = out != nullptr;
+  if (out) {
+    ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    ok = std::fclose(out) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temporary.c_str());
+  }
   if (!ok && error) *error = "cannot write " + path;
   return ok;
 }
 
 BaseDocument* LoadDocumentFile(const std::string& path, std::string* error) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) {
-    if (error) *error = "cannot open " + path;
-    return nullptr;
-  }
   Bytes bytes;
-  const bool read = std::fseek(in, 0, SEEK_END) == 0 && ReadAll(in, &bytes);
-  std::fclose(in);
-  if (!read) {
-    if (error) *error = "cannot read " + path;
-    return nullptr;
-  }
+  if (!ReadWholeFile(path, &bytes, error)) return nullptr;
   return LoadDocument(bytes.data(), bytes.size(), error);
 }
 

@@ -1,9 +1,11 @@
 #include "host/undo.h"
 
 #include "c4d_basetag.h"
+#include "host/elements.h"
 
 struct BaseDocument::UndoLog {
   std::deque<host::UndoStep> steps;
+  std::deque<host::UndoStep> redo;
   host::UndoStep open;
   LONG depth = 0;
 };
@@ -33,6 +35,40 @@ void Snapshot(host::UndoEntry& entry, LONG type, BaseList2D* element) {
   }
 }
 
+host::ModesRecord Modes(BaseObject* object) {
+  return {object->GetSerial(), object->GetAllBits(), object->GetAllNBits(), object->GetMode(OBJECT_MODE_EDITOR),
+          object->GetMode(OBJECT_MODE_RENDER)};
+}
+
+// The object of the record, while it lives in doc.
+BaseObject* RecordedObject(const host::ModesRecord& record, const BaseDocument* doc) {
+  BaseList2D* element = host::FindElement(record.serial);
+  if (!element || !element->IsInstanceOf(Obase)) return nullptr;
+  BaseObject* object = static_cast<BaseObject*>(element);
+  return object->GetDocument() == doc ? object : nullptr;
+}
+
+// Puts back the records of the last step of from, latest first, so that an
+// object recorded twice ends as its first record has it; the states they
+// replace become the last step of to.
+bool Restore(std::deque<host::UndoStep>& from, std::deque<host::UndoStep>& to, const BaseDocument* doc) {
+  if (from.empty() || !from.back().entries.empty()) return false;
+  host::UndoStep replaced;
+  const std::deque<host::ModesRecord>& records = from.back().modes;
+  for (auto record = records.rbegin(); record != records.rend(); ++record) {
+    BaseObject* object = RecordedObject(*record, doc);
+    if (!object) continue;
+    replaced.modes.push_back(Modes(object));
+    object->SetAllBits(record->bits);
+    object->SetAllNBits(record->nbits);
+    object->SetMode(OBJECT_MODE_EDITOR, record->editorMode);
+    object->SetMode(OBJECT_MODE_RENDER, record->renderMode);
+  }
+  from.pop_back();
+  to.push_back(std::move(replaced));
+  return true;
+}
+
 std::vector<LONG> g_events;
 LLONG g_refreshRequests = 0;
 
@@ -47,7 +83,10 @@ Bool BaseDocument::StartUndo() {
 
 Bool BaseDocument::AddUndo(LONG type, BaseList2D* element) {
   if (undo_->depth == 0 || !element) return FALSE;
-  Snapshot(undo_->open.entries.emplace_back(), type, element);
+  if (type == UNDO_CHANGE_MODES && element->IsInstanceOf(Obase))
+    undo_->open.modes.push_back(Modes(static_cast<BaseObject*>(element)));
+  else
+    Snapshot(undo_->open.entries.emplace_back(), type, element);
   return TRUE;
 }
 
@@ -56,6 +95,7 @@ Bool BaseDocument::EndUndo() {
   if (--undo_->depth == 0) {
     undo_->steps.push_back(std::move(undo_->open));
     undo_->open = host::UndoStep();
+    undo_->redo.clear();
   }
   return TRUE;
 }
@@ -71,7 +111,20 @@ BaseDocument::UndoLog* NewUndoLog() { return new BaseDocument::UndoLog; }
 void DeleteUndoLog(BaseDocument::UndoLog* log) { delete log; }
 const std::deque<UndoStep>& UndoSteps(const BaseDocument* doc) { return doc->GetUndoLog()->steps; }
 bool UndoStepOpen(const BaseDocument* doc) { return doc->GetUndoLog()->depth > 0; }
-void ClearUndoSteps(BaseDocument* doc) { doc->GetUndoLog()->steps.clear(); }
+void ClearUndoSteps(BaseDocument* doc) {
+  doc->GetUndoLog()->steps.clear();
+  doc->GetUndoLog()->redo.clear();
+}
+
+bool UndoLastStep(BaseDocument* doc) {
+  BaseDocument::UndoLog& log = *doc->GetUndoLog();
+  return log.depth == 0 && Restore(log.steps, log.redo, doc);
+}
+
+bool RedoLastStep(BaseDocument* doc) {
+  BaseDocument::UndoLog& log = *doc->GetUndoLog();
+  return log.depth == 0 && Restore(log.redo, log.steps, doc);
+}
 const std::vector<LONG>& EventLog() { return g_events; }
 void ClearEventLog() { g_events.clear(); }
 LLONG RefreshRequests() { return g_refreshRequests; }

@@ -1,6 +1,7 @@
 #include "demo.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "headless/test_facade.h"
@@ -8,6 +9,7 @@
 #include "host/scene_file.h"
 #include "kinematics_demo.h"
 #include "organiser_demo.h"
+#include "organiser_dialogs_demo.h"
 
 namespace hostrun {
 namespace {
@@ -15,12 +17,6 @@ namespace {
 constexpr LONG kMorphBaseTag = 1016469;
 constexpr LONG kMorphBaseStorage = 1016473;
 constexpr LONG kStorageId = 1001;
-
-std::string Text(const Vector& v) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
-  return buffer;
-}
 
 // The base shape as the tag's data type writes it to a scene file.
 void PrintStoredShape(BaseTag* tag) {
@@ -53,7 +49,8 @@ bool MorphDemo() {
   std::printf("-- stored in the tag:\n");
   PrintStoredShape(tag);
 
-  const std::string path = "/tmp/hostrun-demo.scene";
+  const std::string name = "hostrun-demo.scene";
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
   std::string error;
   if (!host::SaveDocumentFile(doc, path, &error)) {
     std::printf("   save failed: %s\n", error.c_str());
@@ -67,7 +64,7 @@ bool MorphDemo() {
   }
   host::InsertDocument(loaded);
   BaseObject* back = loaded->GetFirstObject();
-  std::printf("-- loaded from %s: object \"%s\" with %zu points, tag %d\n", path.c_str(),
+  std::printf("-- loaded from %s: object \"%s\" with %zu points, tag %d\n", name.c_str(),
               headless::Utf8(back->GetName()).c_str(), headless::Points(back).size(), back->GetFirstTag()->GetType());
   PrintStoredShape(back->GetFirstTag());
   for (const Vector& p : headless::Points(back)) std::printf("   object point %s\n", Text(p).c_str());
@@ -76,12 +73,19 @@ bool MorphDemo() {
 
 }  // namespace
 
+std::string Text(const Vector& v) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
+  return buffer;
+}
+
 bool RunDemo(headless::HeadlessHost& host) {
   bool ok = true;
   if (host.Find("Quellary")) ok = MorphDemo() && ok;
   if (host.Find("Quellary")) ok = MorphControllerDemo() && ok;
   if (host.Find("Torsandi")) ok = KinematicsDemo() && ok;
   if (host.Find("Brimwick")) ok = OrganiserDemo() && UnicodeNameDemo() && ok;
+  if (host.Find("Brimwick")) ok = NamesDemo() && LayerDialogDemo() && PoseDialogDemo() && ok;
   return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "demo.h"
 #include "headless/test_facade.h"
 #include "host/evaluate.h"
 
@@ -27,12 +28,6 @@ constexpr LONG kDistancePositionX = 1016;
 constexpr LONG kDistancePositionFollowX = 1015;
 constexpr LONG kSplinePointIndex = 1005;
 constexpr LONG kSplineLinks[] = {1002, 1003, 1004};  // point, right and left tangent drivers
-
-std::string Text(const Vector& v) {
-  char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
-  return buffer;
-}
 
 std::string Degrees(const Vector& hpb) {
   const double toDegrees = 180.0 / 3.14159265358979323846;

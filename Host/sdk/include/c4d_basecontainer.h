@@ -18,6 +18,9 @@ class C4D_API BaseContainer {
   explicit BaseContainer(LONG id);
   BaseContainer(const BaseContainer& other);
   BaseContainer& operator=(const BaseContainer& other);
+  // Moves leave other empty; arrays of containers grow without copying them.
+  BaseContainer(BaseContainer&& other) noexcept;
+  BaseContainer& operator=(BaseContainer&& other) noexcept;
   ~BaseContainer();
 
   LONG GetId() const;
@@ -66,12 +69,18 @@ class C4D_API BaseContainer {
   GeData* Find(LONG id);
   const GeData* Find(LONG id) const;
   GeData& Slot(LONG id);
+  // Moves the containers held by this container's entries onto the list of
+  // those still to be freed.
+  void ReleaseNested(BaseContainer** toFree);
 
   LONG id_ = 0;
   std::vector<std::pair<LONG, GeData>> entries_;
   // Positions by id, made on the first lookup in a large container so that
   // containers of many entries are not searched from the front every time.
   std::unique_ptr<std::unordered_map<LONG, size_t>> index_;
+  // Links the nested containers being freed, so that freeing needs no stack
+  // and no memory.
+  BaseContainer* nextToFree_ = nullptr;
 };
 
 #endif

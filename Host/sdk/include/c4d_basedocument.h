@@ -56,6 +56,7 @@ class C4D_API BaseDocument : public BaseList2D {
 enum : LONG {
   UNDO_CHANGE = 40,
   UNDO_CHANGE_SMALL = 41,
+  UNDO_CHANGE_MODES = 42,  // an object's visibility modes and bits alone
 };
 
 enum : LONG {

@@ -64,6 +64,11 @@ class C4D_API GeData {
   LLONG GetLinkSerial() const;
 
  private:
+  // A container frees the containers nested in it itself, without recursion.
+  friend class BaseContainer;
+  // The held container, which the caller then owns; null when none. This is empty afterwards.
+  BaseContainer* ReleaseContainer();
+
   void Clear();
   void CopyFrom(const GeData& other);
   void MoveFrom(GeData& other) noexcept;

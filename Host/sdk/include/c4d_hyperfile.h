@@ -41,6 +41,11 @@ class C4D_API HyperFile {
   Bool ReadVector(Vector* value);
   Bool ReadString(String* value);
 
+  // A run of count Vector items, the same items as count single calls; a
+  // failed run read leaves all of values unchanged.
+  Bool WriteVectors(const Vector* values, LONG count);
+  Bool ReadVectors(Vector* values, LONG count);
+
   // The most items of this kind that the rest of the file could hold: a
   // bound for counts read from the file before anything is allocated.
   LLONG MaxItemsLeft(HyperFileValue kind) const;

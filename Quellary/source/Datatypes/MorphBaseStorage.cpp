@@ -60,9 +60,7 @@ Bool MorphBaseStorage::CopyFrom(const MorphBaseStorage& source) {
 
 Bool MorphBaseStorage::Write(HyperFile* file) const {
   if (!file->WriteLong(count)) return FALSE;
-  for (LONG i = 0; i < count; ++i)
-    if (!file->WriteVector(points[i])) return FALSE;
-  return TRUE;
+  return count <= 0 || file->WriteVectors(points, count);
 }
 
 Bool MorphBaseStorage::Read(HyperFile* file) {
@@ -77,11 +75,9 @@ Bool MorphBaseStorage::Read(HyperFile* file) {
   if (n > file->MaxItemsLeft(HYPERFILEVALUE_VECTOR)) return FALSE;
   Vector* read = NewMem<Vector>(n);
   if (!read) return FALSE;
-  for (LONG i = 0; i < n; ++i) {
-    if (!file->ReadVector(&read[i])) {
-      DeleteMem(read);
-      return FALSE;
-    }
+  if (!file->ReadVectors(read, n)) {
+    DeleteMem(read);
+    return FALSE;
   }
   Adopt(read, n);
   return TRUE;

@@ -1,6 +1,7 @@
 #include "MorphBlend.h"
 
 #include "MorphControllerTag.h"
+#include "MorphCurveBatch.h"
 #include "MorphTagSupport.h"
 
 using MorphDelta = MorphTargetStorage::MorphDelta;
@@ -66,48 +67,18 @@ void AddBoth(LinearCursor& lower, LinearCursor& upper, PointObject* object, LONG
   if (upper.pastObject) GePrint(GeLoadString(IDS_DELTA_OUT_OF_RANGE));
 }
 
-constexpr LONG kCurveTargets = 4;
-
-// A position in one target's differences, walked in step with the others.
-struct CurveCursor {
-  const MorphDelta* at = nullptr;
-  Real strength = 0.0f;
-};
+constexpr LONG kCurveTargets = MorphCurveBatch::kTargets;
 
 // FALSE when every cursor is done.
-Bool LowestIndex(const CurveCursor (&cursors)[kCurveTargets], LONG* lowest) {
+Bool LowestIndex(const MorphDelta* const (&cursors)[kCurveTargets], LONG* lowest) {
   Bool found = FALSE;
-  for (const CurveCursor& cursor : cursors) {
-    if (cursor.at && (!found || cursor.at->index < *lowest)) {
-      *lowest = cursor.at->index;
+  for (const MorphDelta* cursor : cursors) {
+    if (cursor && (!found || cursor->index < *lowest)) {
+      *lowest = cursor->index;
       found = TRUE;
     }
   }
   return found;
-}
-
-// The target's shape of the point: several differences of one index add up.
-Vector ControlPoint(CurveCursor& cursor, LONG index, const Vector& basePoint) {
-  Vector sum;
-  Bool moved = FALSE;
-  for (; cursor.at && cursor.at->index == index; cursor.at = cursor.at->GetNextDelta()) {
-    sum += cursor.at->delta;
-    moved = TRUE;
-  }
-  return moved ? basePoint + sum * cursor.strength / 100.0f : basePoint;
-}
-
-struct CurveShape {
-  Real weight;
-  Real tangentScale;
-  LONG blendMode;
-};
-
-Vector CurvePoint(CurveCursor (&cursors)[kCurveTargets], LONG index, const Vector& basePoint, const CurveShape& shape) {
-  Vector control[kCurveTargets];
-  for (LONG k = 0; k < kCurveTargets; ++k) control[k] = ControlPoint(cursors[k], index, basePoint);
-  return MorphControllerTag::InterpolateSegment(control[0], control[1], control[2], control[3], shape.weight,
-                                                shape.tangentScale, shape.blendMode);
 }
 
 // Why the walk cannot place a point of that index, or null.
@@ -118,8 +89,22 @@ const CHAR* UnplaceableIndex(LONG index, LONG baseCount) {
   return nullptr;
 }
 
-void WalkCurve(CurveCursor (&cursors)[kCurveTargets], const MorphBaseStorage& base, PointObject* object,
-               const CurveShape& shape) {
+// Hands the batch the point of that index: several differences of one index
+// in one target add up.
+void Gather(const MorphDelta* (&cursors)[kCurveTargets], LONG index, const Vector& basePoint, MorphCurveBatch& batch) {
+  batch.Start(index, basePoint);
+  for (LONG k = 0; k < kCurveTargets; ++k) {
+    const MorphDelta*& at = cursors[k];
+    if (!at || at->index != index) continue;
+    Vector sum;
+    for (; at && at->index == index; at = at->GetNextDelta()) sum += at->delta;
+    batch.SetDifference(k, sum);
+  }
+}
+
+// Walks the four lists once, in step, handing each mentioned point to the batch.
+void WalkCurve(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStorage& base, PointObject* object,
+               MorphCurveBatch& batch) {
   Vector* points = object->GetPointW();
   const LONG pointCount = points ? object->GetPointCount() : 0;
   const LONG baseCount = BaseCount(&base);
@@ -128,19 +113,16 @@ void WalkCurve(CurveCursor (&cursors)[kCurveTargets], const MorphBaseStorage& ba
   LONG index = 0;
   while (LowestIndex(cursors, &index)) {
     if (const CHAR* reason = UnplaceableIndex(index, baseCount)) {
+      batch.Flush(points, pointCount, &written, &pastObject);
       GePrint(reason);
       // The points written so far stay, so the object has changed all the same.
       if (written) object->SetDirty(4);
       return;
     }
-    const Vector point = CurvePoint(cursors, index, base.points[index], shape);
-    if (index < pointCount) {
-      points[index] = point;
-      written = TRUE;
-    } else {
-      pastObject = TRUE;
-    }
+    Gather(cursors, index, base.points[index], batch);
+    if (batch.Full()) batch.Flush(points, pointCount, &written, &pastObject);
   }
+  batch.Flush(points, pointCount, &written, &pastObject);
   if (pastObject) GePrint(GeLoadString(IDS_CONTROLLER_PAST_POINTS));
   object->SetDirty(4);
 }
@@ -186,15 +168,16 @@ void BlendCurve(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Poi
   const LONG last = blocks.Count() - 1;
   const LONG around[kCurveTargets] = {span.lower > 0 ? span.lower - 1 : span.lower, span.lower, span.upper,
                                       span.upper < last ? span.upper + 1 : span.upper};
-  CurveCursor cursors[kCurveTargets];
+  const MorphDelta* cursors[kCurveTargets];
+  Real strengths[kCurveTargets];
   Bool containers = TRUE;
   Bool storages = FALSE;
   for (LONG k = 0; k < kCurveTargets; ++k) {
     const BlendTarget target = ResolveTarget(blocks, around[k]);
     containers = containers && target.container;
     storages = storages || target.storage;
-    cursors[k].at = target.storage ? target.storage->GetFirstDelta() : nullptr;
-    cursors[k].strength = target.strength;
+    cursors[k] = target.storage ? target.storage->GetFirstDelta() : nullptr;
+    strengths[k] = target.strength;
   }
   if (!containers) {
     GePrint("Quellary MorphControllerTag: Unexpected error: some target's container not found!");
@@ -207,5 +190,6 @@ void BlendCurve(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Poi
   // Without a rest shape there is nothing to place the differences on.
   if (!base) return;
   const Real weight = MorphControllerTag::ApplyEasing(span.Weight(), span.easingType, span.easingAmount);
-  WalkCurve(cursors, *base, object, CurveShape{weight, tangentScale, blendMode});
+  MorphCurveBatch batch(weight, tangentScale, blendMode, strengths);
+  WalkCurve(cursors, *base, object, batch);
 }

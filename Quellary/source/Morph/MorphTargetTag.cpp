@@ -171,14 +171,16 @@ LONG MorphTargetTag::MirrorDeltas(LONG axis, BaseTag* tag) {
 LONG MorphTargetTag::MirrorStorage(MorphTargetStorage* storage, LONG axis, BaseTag* baseTag, BaseContainer* data,
                                    LONG* ok) {
   const MorphBaseStorage* base = GetBaseStorage(baseTag->GetDataInstance());
-  if (!base || !base->points) return 0;
+  if (!base) return 0;
   // A negative distance would match nothing; it counts as 0.
   const Real distance = std::max(0.0f, data->GetReal(ID_TARGET_MIRROR_DISTANCE, 0.001f));
   const Bool selectMisses = data->GetBool(ID_TARGET_SELECT_MISSES, TRUE);
   const Bool deleteMisses = data->GetBool(ID_TARGET_DELETE_MISSES, TRUE);
   PointObject* baseObject = BaseObjectOf(baseTag);
   BaseSelect* selection = selectMisses && baseObject ? baseObject->GetPointS() : nullptr;
+  // The selection goes even when an empty shape leaves nothing to mirror.
   if (selection) selection->DeselectAll();
+  if (!base->points) return 0;
 
   const MirrorMatcher matcher(base->points, base->count, distance);
   LONG miss = 0;

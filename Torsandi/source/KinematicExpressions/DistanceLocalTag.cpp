@@ -4,6 +4,7 @@
 
 #include "HelpText.h"
 #include "ObjectLookup.h"
+#include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
@@ -218,7 +219,7 @@ LONG DistanceLocalTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op, 
 
   if (global) {
     // Axes of length 1: the global scale is not carried over.
-    op->SetMg(BuildMatrix(TransformChannels{pos, rot, Vector(1.0f)}));
+    SetGlobalMatrix(op, BuildMatrix(TransformChannels{pos, rot, Vector(1.0f)}));
   } else {
     op->SetPos(pos);
     op->SetRot(rot);

@@ -22,16 +22,22 @@ double Saturate(double x, double shape) {
 
 }  // namespace
 
+// The flag follows the steps that ran, not a comparison of the result with
+// the value: a NaN never compares equal, not even with itself.
 Real HardLimit(Real value, Real minimum, Real maximum, LONG type, LONG* applied) {
-  Real result = value;
-  switch (type) {
-    case LIMIT_HOLD: result = minimum; break;
-    case LIMIT_AT_LEAST: if (value < minimum) result = minimum; break;
-    case LIMIT_AT_MOST: if (value > maximum) result = maximum; break;
-    case LIMIT_BETWEEN: result = Clamp(value, minimum, maximum); break;
-    default: break;
+  if (type == LIMIT_HOLD) {
+    if (value != minimum) *applied = TRUE;
+    return minimum;
   }
-  if (result != value) *applied = TRUE;
+  Real result = value;
+  if ((type == LIMIT_AT_LEAST || type == LIMIT_BETWEEN) && result < minimum) {
+    result = minimum;
+    *applied = TRUE;
+  }
+  if ((type == LIMIT_AT_MOST || type == LIMIT_BETWEEN) && result > maximum) {
+    result = maximum;
+    *applied = TRUE;
+  }
   return result;
 }
 

@@ -18,8 +18,8 @@ enum : LONG {
   SOFTLIMIT_SINE = 2,
 };
 
-// The value limited by type; raises *applied when the result differs from
-// value and never lowers it, so that one flag serves several channels.
+// The value limited by type; raises *applied when a limiting step changed
+// the value and never lowers it, so that one flag serves several channels.
 Real HardLimit(Real value, Real minimum, Real maximum, LONG type, LONG* applied);
 
 // The value clamped to the range and then, by type, bent so that it nears

@@ -2,6 +2,7 @@
 
 #include "HelpText.h"
 #include "ObjectLookup.h"
+#include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 
@@ -119,10 +120,10 @@ LONG SplineControllerTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* o
     return 0;
   }
 
-  // Global positions are carried into the spline's own coordinates; a matrix
-  // without a finite inverse cannot carry them, and nothing is written.
+  // Global positions are carried into the spline's own coordinates by the
+  // world's frame seen from the spline; without one nothing is written.
   Matrix inverse;
-  if (!InvertMatrix(op->GetMg(), &inverse) && UsesGlobal(*data, drivers)) return 0;
+  if (UsesGlobal(*data, drivers) && !GlobalToLocal(op->GetMg(), Matrix(), &inverse)) return 0;
 
   Vector point;
   if (drivers[kPoint]) {

@@ -2,6 +2,7 @@
 
 #include "HelpText.h"
 #include "ObjectLookup.h"
+#include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 
@@ -45,8 +46,11 @@ LONG TargetLocalTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op, Ba
     return 0;
   }
 
-  // The target seen from the object, in the frame the object's rotation lives in.
-  const Vector local = !op->GetUpMg() * target->GetMg().off - op->GetPos();
+  // The target seen from the object, in the frame the object's rotation
+  // lives in; a parent without a finite inverse has no such frame.
+  Matrix targetLocal;
+  if (!GlobalToLocal(op->GetUpMg(), target->GetMg(), &targetLocal)) return 0;
+  const Vector local = targetLocal.off - op->GetPos();
   Vector hpb = VectorToHPB(local);
   const Vector current = op->GetRot();
   if (!data->GetBool(TARGET_AIM_PITCH)) hpb.y = current.y;

@@ -4,6 +4,7 @@
 #include "HelpText.h"
 #include "LimitFunctions.h"
 #include "ObjectLookup.h"
+#include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
@@ -82,7 +83,7 @@ void ApplyGlobal(const BaseContainer& data, const SourceChannels& source, BaseOb
   bool applied = ApplyGroup(data, kRotation, kGlobal, source, &global.rot);
   applied = ApplyGroup(data, kPosition, kGlobal, source, &global.pos) || applied;
   applied = ApplyGroup(data, kScale, kGlobal, source, &global.scale) || applied;
-  if (applied) op->SetMg(BuildMatrix(global));
+  if (applied) SetGlobalMatrix(op, BuildMatrix(global));
 }
 
 String SourceLine(const BaseContainer& data, BaseDocument* doc) {

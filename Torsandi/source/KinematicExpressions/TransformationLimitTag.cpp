@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "LimitFunctions.h"
+#include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
@@ -70,7 +71,7 @@ void LimitGlobal(const BaseContainer& data, BaseObject* op) {
   LimitGroup(data, kRotation, kGlobal, &global.rot, &applied);
   LimitGroup(data, kPosition, kGlobal, &global.pos, &applied);
   LimitGroup(data, kScale, kGlobal, &global.scale, &applied);
-  if (applied) op->SetMg(BuildMatrix(global));
+  if (applied) SetGlobalMatrix(op, BuildMatrix(global));
 }
 
 String GroupLine(const BaseContainer& data, const ChannelGroup& group) {

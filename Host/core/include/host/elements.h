@@ -3,6 +3,9 @@
 
 #include "c4d_baselist.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // Every living element by its serial number: what makes links weak.
@@ -10,6 +13,13 @@ LLONG RegisterElement(BaseList2D* element);
 void UnregisterElement(LLONG serial);
 BaseList2D* FindElement(LLONG serial);
 
+// Whether BaseObject::Alloc and BaseTag::Alloc know the type: when they still
+// return null, the host is out of memory.
+bool IsObjectType(LONG type);
+bool IsTagType(LONG type);
+
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

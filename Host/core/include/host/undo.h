@@ -24,9 +24,19 @@ struct UndoEntry {
   std::vector<Vector> points;  // of point objects
 };
 
+// An object's visibility modes and bits, as UNDO_CHANGE_MODES records them.
+struct ModesRecord {
+  LLONG serial = 0;
+  LONG bits = 0;
+  ULONG nbits = 0;
+  LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;
+};
+
 // Deques, so that long steps and long histories grow without moving records.
+// Records of modes and bits are kept apart from full snapshots.
 struct UndoStep {
   std::deque<UndoEntry> entries;
+  std::deque<ModesRecord> modes;
 };
 
 BaseDocument::UndoLog* NewUndoLog();
@@ -35,8 +45,15 @@ void DeleteUndoLog(BaseDocument::UndoLog* log);
 // The closed steps of a document, oldest first.
 const std::deque<UndoStep>& UndoSteps(const BaseDocument* doc);
 bool UndoStepOpen(const BaseDocument* doc);
-// Forgets the closed steps, as when the host's undo history is trimmed.
+// Forgets the closed steps and those to redo, as when the host's undo history
+// is trimmed.
 void ClearUndoSteps(BaseDocument* doc);
+// Undoes the last closed step, which moves to the steps to redo; redoing
+// moves it back. Only steps of modes and bits are undone: FALSE, changing
+// nothing, for a step with a full snapshot, with nothing to undo or redo, or
+// while a step is open.
+bool UndoLastStep(BaseDocument* doc);
+bool RedoLastStep(BaseDocument* doc);
 
 // What EventAdd was called with, in order.
 const std::vector<LONG>& EventLog();

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "headless/headless_host.h"
+#include "headless/test_facade.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The three plug-ins as a user installs them: loaded by the headless host
+// from the folder that holds them.
+class InstalledPluginsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    host_.Shutdown();
+    headless::ClearCaptures();
+  }
+
+  // Loads and starts every plug-in under dir; the console keeps what start-up printed.
+  void StartAll(const std::string& dir) {
+    headless::ClearCaptures();
+    std::string error;
+    ASSERT_TRUE(host_.LoadAll(dir, &error)) << error;
+    ASSERT_EQ(host_.Modules().size(), 3u) << dir;
+    EXPECT_TRUE(host_.StartUp());
+  }
+
+  headless::HeadlessHost host_;
+};
+
+TEST_F(InstalledPluginsTest, NoRegistrationNamesAMissingIcon) {
+  StartAll(ODDMERE_PLUGIN_DIR);
+  for (const std::string& line : headless::ConsoleText())
+    EXPECT_EQ(line.find("icon file"), std::string::npos) << line;
+}
+
+TEST_F(InstalledPluginsTest, PluginsLoadFromAFolderWithAccentedAndCjkCharactersInItsName) {
+  // One folder per build tree, so that builds side by side do not share it.
+  const std::string suffix = std::to_string(std::hash<std::string>()(ODDMERE_PLUGIN_DIR) % 100000);
+  const fs::path dir = fs::temp_directory_path() / fs::u8path("Plug-ins d\xC3\xA9j\xC3\xA0 \xE6\x8F\x92\xE4\xBB\xB6 " + suffix);
+  fs::remove_all(dir);
+  fs::copy(fs::u8path(ODDMERE_PLUGIN_DIR), dir, fs::copy_options::recursive);
+  StartAll(dir.u8string());
+  for (const auto& module : host_.Modules())
+    EXPECT_EQ(module->Folder().rfind(dir.u8string(), 0), 0u) << module->Folder();
+  host_.Shutdown();
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "Morph/MorphControllerTag.h"
+#include "morph_controller_fixture.h"
+
+namespace {
+
+constexpr LONG kPoints = 200;
+constexpr LONG kTargets = 5;
+
+bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
+
+// The curve blend worked out point by point, as plainly as it can be said:
+// every index that any of the four targets mentions gets the curve through
+// its four shapes; a point whose four shapes all equal its base position
+// keeps that position exactly. The blend does the same operations in the
+// same order for each point, only several points at once, so the two agree
+// to the last bit; no sum is reordered.
+class CurveReference {
+ public:
+  CurveReference(const std::vector<Vector>& base, Real weight, Real tangentScale, LONG blendMode)
+      : base_(base), weight_(weight), tangentScale_(tangentScale), blendMode_(blendMode) {}
+
+  // deltas[k]: the k-th target's differences; strengths[k] its strength.
+  std::vector<Vector> Blend(const std::vector<Vector>& points, const std::vector<targettest::DeltaList> (&deltas),
+                            const std::vector<Real>& strengths) const {
+    std::vector<Vector> result = points;
+    for (LONG index = 0; index < static_cast<LONG>(base_.size()); ++index) {
+      Vector control[4];
+      bool mentioned = false;
+      for (size_t k = 0; k < 4; ++k) {
+        Vector sum;
+        bool moved = false;
+        for (const auto& [at, delta] : deltas[k])
+          if (at == index) {
+            sum += delta;
+            moved = true;
+          }
+        mentioned = mentioned || moved;
+        control[k] = moved ? base_[index] + sum * strengths[k] / 100.0f : base_[index];
+      }
+      if (!mentioned) continue;
+      bool still = true;
+      for (const Vector& c : control) still = still && c == base_[index];
+      result[index] = still ? base_[index]
+                            : MorphControllerTag::InterpolateSegment(control[0], control[1], control[2], control[3],
+                                                                     weight_, tangentScale_, blendMode_);
+    }
+    return result;
+  }
+
+ private:
+  std::vector<Vector> base_;
+  Real weight_, tangentScale_;
+  LONG blendMode_;
+};
+
+class MorphCurveBlendTest : public MorphControllerTest {
+ protected:
+  Vector RandomVector(Real scale) {
+    std::uniform_real_distribution<Real> d(-scale, scale);
+    return Vector(d(random_), d(random_), d(random_));
+  }
+
+  // Sorted differences on about a third of the points; some indices twice,
+  // some differences zero (the point keeps its base position) and some a
+  // return along the previous target's path.
+  targettest::DeltaList RandomDeltas() {
+    targettest::DeltaList deltas;
+    std::uniform_int_distribution<int> pick(0, 8);
+    for (LONG i = 0; i < kPoints; ++i) {
+      const int roll = pick(random_);
+      if (roll < 3) deltas.emplace_back(i, RandomVector(3.0f));
+      if (roll == 3) deltas.emplace_back(i, Vector());
+      if (roll == 4) {
+        deltas.emplace_back(i, RandomVector(1.0f));
+        deltas.emplace_back(i, RandomVector(1.0f));
+      }
+    }
+    return deltas;
+  }
+
+  std::mt19937 random_{20261212};
+};
+
+TEST_F(MorphCurveBlendTest, EveryModeAndEasingGivesThePointByPointCurveToTheLastBit) {
+  std::vector<Vector> rest;
+  for (LONG i = 0; i < kPoints; ++i) rest.push_back(RandomVector(10.0f));
+  PointObject* mesh = Mesh(rest);
+  BaseTag* base = RecordedBase(mesh);
+  std::vector<BaseTag*> targets;
+  std::vector<targettest::DeltaList> deltas;
+  for (LONG t = 0; t < kTargets; ++t) {
+    targets.push_back(TargetOf(base, mesh));
+    deltas.push_back(RandomDeltas());
+    targettest::Append(*TargetStorage(targets.back()), deltas.back());
+  }
+  const Real positions[kTargets] = {0.0f, 30.0f, 55.0f, 80.0f, 100.0f};
+  const Real strengths[kTargets] = {100.0f, 70.0f, -40.0f, 250.0f, 0.0f};
+  // At 42 the span runs from block 1 to 2; at 90 from block 3 to the last.
+  for (const Real position : {42.0f, 90.0f, 30.0f}) {
+    for (LONG blendMode = 1; blendMode <= 5; ++blendMode) {
+      for (LONG easing = 0; easing <= 4; ++easing) {
+        SCOPED_TRACE(testing::Message() << "position " << position << ", mode " << blendMode << ", easing " << easing);
+        std::vector<BlockValues> blocks;
+        for (LONG t = 0; t < kTargets; ++t) blocks.push_back({targets[t], positions[t], strengths[t], easing, 35.0f});
+        BaseTag* controller = Controller(mesh, blocks, position, blendMode);
+        controller->GetDataInstance()->SetReal(1006, 1.7f);
+        Evaluate();
+        const std::vector<Vector> blended = headless::Points(mesh);
+        controller->Remove();
+        BaseTag::Free(controller);
+
+        const LONG lower = position < 55.0f ? 1 : 3;
+        const LONG upper = position == 30.0f ? 1 : lower + 1;
+        const LONG around[4] = {lower - 1, lower, upper, std::min(upper + 1, kTargets - 1)};
+        const Real span = positions[upper] - positions[lower];
+        const Real weight = MorphControllerTag::ApplyEasing(
+            span > 0.0f ? (position - positions[lower]) / span : 0.0f, easing, 35.0f);
+        const std::vector<targettest::DeltaList> four = {deltas[around[0]], deltas[around[1]], deltas[around[2]],
+                                                          deltas[around[3]]};
+        const std::vector<Real> fourStrengths = {strengths[around[0]], strengths[around[1]], strengths[around[2]],
+                                                 strengths[around[3]]};
+        const std::vector<Vector> expected =
+            CurveReference(rest, weight, 1.7f, blendMode).Blend(rest, four, fourStrengths);
+        for (LONG i = 0; i < kPoints; ++i)
+          ASSERT_TRUE(SameBits(blended[i], expected[i])) << "point " << i << ": " << testing::PrintToString(blended[i])
+                                                         << " against " << testing::PrintToString(expected[i]);
+      }
+    }
+  }
+}
+
+}  // namespace
