@@ -1,6 +1,9 @@
 #include "host/host_table.h"
 
 #include <new>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "host/dialogs.h"
 #include "host/registry.h"
@@ -21,6 +24,27 @@ struct CReturn<void> {
   using type = void;
 };
 
+// No exception crosses the table, whose caller is C. A failed call (out of
+// memory above all) answers null, FALSE or 0, its own object for an
+// assignment, or an empty value for another reference, and leaves a result
+// object as it was.
+template <class R, class Self = void, class... Rest>
+constexpr bool kAnswersItself =
+    std::is_reference_v<R> && std::is_same_v<std::decay_t<std::remove_pointer_t<Self>>, std::decay_t<R>>;
+
+template <class R, class... P>
+typename CReturn<R>::type FailedResult(typename Abi<P>::C... in) {
+  if constexpr (kAnswersItself<R, P...>) {
+    return std::get<0>(std::forward_as_tuple(in...));
+  } else if constexpr (std::is_reference_v<R>) {
+    static_assert(std::is_const_v<std::remove_reference_t<R>>, "only a constant value can stand for a result");
+    static const std::decay_t<R> empty{};
+    return Abi<R>::ToC(empty);
+  } else if constexpr (!std::is_void_v<R>) {
+    return typename Abi<R>::C{};
+  }
+}
+
 // The table entry of the C++ function f: the arguments come in as C, f's
 // result goes back as C, a class value into the caller's object.
 template <class F, F f, bool out = false>
@@ -29,17 +53,24 @@ struct CEntry;
 template <class R, class... P, R (*f)(P...)>
 struct CEntry<R (*)(P...), f, false> {
   static typename CReturn<R>::type Call(typename Abi<P>::C... in) {
-    if constexpr (std::is_void_v<R>)
-      f(Abi<P>::FromC(in)...);
-    else
-      return Abi<R>::ToC(f(Abi<P>::FromC(in)...));
+    try {
+      if constexpr (std::is_void_v<R>)
+        f(Abi<P>::FromC(in)...);
+      else
+        return Abi<R>::ToC(f(Abi<P>::FromC(in)...));
+    } catch (...) {
+      return FailedResult<R, P...>(in...);
+    }
   }
 };
 
 template <class R, class... P, R (*f)(P...)>
 struct CEntry<R (*)(P...), f, true> {
   static void Call(typename Abi<P>::C... in, typename Abi<R*>::C result) {
-    *Abi<R*>::FromC(result) = f(Abi<P>::FromC(in)...);
+    try {
+      *Abi<R*>::FromC(result) = f(Abi<P>::FromC(in)...);
+    } catch (...) {
+    }
   }
 };
 
@@ -68,7 +99,15 @@ template <class Sig>
 struct Construction;
 template <class C, class... P>
 struct Construction<void (C::*)(P...)> {
-  static void Invoke(C* self, P... in) { new (self) C(std::forward<P>(in)...); }
+  // A failed construction leaves an empty object, which the plug-in can use
+  // and destroy as any other.
+  static void Invoke(C* self, P... in) {
+    try {
+      new (self) C(std::forward<P>(in)...);
+    } catch (...) {
+      new (self) C();
+    }
+  }
 };
 
 // The plug-in's own destructor runs after this one; a value class is left
@@ -113,6 +152,20 @@ Bool LoadDialogResource(const HostResource* resource, C4D_GeDialog* dialog, LONG
   return LoadDialogGadgets(Abi<GeDialog*>::FromC(dialog), resource, id);
 }
 
+// A service's entry: C already, and failing as the others do.
+template <class F, F f>
+struct GuardedService;
+template <class R, class... C, R (*f)(C...)>
+struct GuardedService<R (*)(C...), f> {
+  static R Call(C... in) {
+    try {
+      return f(in...);
+    } catch (...) {
+      if constexpr (!std::is_void_v<R>) return R{};
+    }
+  }
+};
+
 }  // namespace service
 }  // namespace
 
@@ -131,7 +184,8 @@ C4D_HostTable MakeHostTable(LONG release) {
   table.name = EntryOf<void (*)(Class*), &Destruction<Class, false>::Invoke>::value;
 #define C4D_VALUE_DESTRUCTOR(name, Class) \
   table.name = EntryOf<void (*)(Class*), &Destruction<Class, true>::Invoke>::value;
-#define C4D_SERVICE(name, Ret, params) table.name = service::name;
+#define C4D_SERVICE(name, Ret, params) \
+  table.name = service::GuardedService<decltype(&service::name), &service::name>::Call;
 #include "c4d_api_table.h"
   return table;
 }

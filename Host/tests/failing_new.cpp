@@ -1,0 +1,19 @@
+#include "failing_new.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool failing = false;
+}
+
+FailingNew::FailingNew() { failing = true; }
+FailingNew::~FailingNew() { failing = false; }
+
+void* operator new(std::size_t size) {
+  if (failing) throw std::bad_alloc();
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
