@@ -8,7 +8,10 @@
 library="$1"
 host="$2"
 status=0
-if ldd "$library" | grep -i "$(basename "$host")"; then
+# ldd cannot read a library of another architecture (the 32-bit build on a
+# 64-bit machine); the library's own list of needed libraries then stands in.
+dependencies=$(ldd "$library" 2>/dev/null) || dependencies=$(readelf -d "$library" | grep NEEDED)
+if echo "$dependencies" | grep -i "$(basename "$host")"; then
   echo "$library depends on the host library"
   status=1
 fi
