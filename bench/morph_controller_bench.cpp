@@ -1,5 +1,6 @@
 // One evaluation of a morph of 1,000,000 points (the base tag restores the
-// rest shape, the controller blends its targets), beside a plain copy of the
+// rest shape, the controller blends its targets) by the built plug-in
+// library, which reaches the host through its table, beside a plain copy of the
 // rest shape plus a plain loop over arrays of the same differences.
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,7 @@ std::vector<Record> TargetRecords(LONG t, LONG stride) {
 class MorphScene {
  public:
   MorphScene(const std::vector<Real>& positions, LONG stride, LONG blendMode, Real position)
-      : plugin_(ODDMERE_PLUGIN_DIR, "Quellary", c4d_main) {
+      : plugin_(ODDMERE_PLUGIN_DIR, "Quellary") {
     doc_ = headless::NewActiveDocument();
     const std::vector<Vector> rest = RestShape();
     mesh_ = headless::AddPointObject(doc_, "mesh", rest);

@@ -1,18 +1,29 @@
+# How code compiled into a plug-in library is built: its symbols stay inside
+# the library, and it cannot see the host's type information, which the
+# sanitizer's vptr check would need.
+set(ODDMERE_PLUGIN_CODE_OPTIONS -fvisibility=hidden -fvisibility-inlines-hidden $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+if(ODDMERE_SANITIZE OR ODDMERE_FUZZ)
+  list(APPEND ODDMERE_PLUGIN_CODE_OPTIONS -fno-sanitize=vptr)
+endif()
+
 # oddmere_plugin(NAME SOURCES <files> BASE <base library targets>)
 #
 # Builds the plug-in's sources into an object library <NAME>_objects (which
 # tests link directly) and the plug-in library ${ODDMERE_PLUGIN_DIR}/<NAME>/<NAME>.so
 # with the plug-in's res/ folder beside it. The library exports c4d_main alone
-# and links only against the host library.
+# and links against no host library: the SDK library compiled into it reaches
+# the host through the table handed to c4d_main, and a missing SDK function
+# fails the link.
 function(oddmere_plugin NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;BASE" ${ARGN})
   add_library(${NAME}_objects OBJECT ${ARG_SOURCES})
   target_link_libraries(${NAME}_objects PUBLIC hostsdk ${ARG_BASE})
-  target_compile_options(${NAME}_objects PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  target_compile_options(${NAME}_objects PRIVATE ${ODDMERE_PLUGIN_CODE_OPTIONS})
 
   add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
-  target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} hostcore)
-  target_link_options(${NAME} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+  target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} sdklib)
+  target_link_options(${NAME} PRIVATE -Wl,--require-defined=c4d_main
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map)
   # clang leaves the sanitizer and coverage run times to the program that
   # loads the library, so a fuzz build cannot insist on no undefined symbols.
   if(NOT ODDMERE_FUZZ)

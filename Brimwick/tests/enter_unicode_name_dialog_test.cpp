@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/commands.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
 #include "host/undo.h"
@@ -24,14 +24,14 @@ class EnterUnicodeNameDialogTest : public BrimwickSceneTest {
   // Opens the dialog through its command; the console is cleared after.
   GeDialog* OpenDialog() { return OpenByCommand(ID_ENTERUNICODENAMEDIALOG); }
   static std::string Output(GeDialog* dialog) {
-    return headless::Utf8(host::GadgetText(dialog, IDC_UNICODENAME_OUTPUT));
+    return headless::Utf8(headless::GadgetText(dialog, IDC_UNICODENAME_OUTPUT));
   }
   static std::string Resource(LONG id) { return headless::Utf8(GeLoadString(id)); }
   // Types the input, then presses the decode button.
   static void Decode(GeDialog* dialog, const char* input) {
-    ASSERT_EQ(host::TypeText(dialog, IDC_UNICODENAME_INPUT, input), TRUE);
+    ASSERT_EQ(headless::TypeText(dialog, IDC_UNICODENAME_INPUT, input), TRUE);
     headless::ClearCaptures();
-    ASSERT_EQ(host::ClickGadget(dialog, IDC_UNICODENAME_DECODE), TRUE);
+    ASSERT_EQ(headless::ClickGadget(dialog, IDC_UNICODENAME_DECODE), TRUE);
   }
 };
 
@@ -42,15 +42,15 @@ TEST_F(EnterUnicodeNameDialogTest, TheCommandOpensTheOneDialogWithItsGadgets) {
   EXPECT_EQ(dialog, GetEnterUnicodeNameDialog(FALSE));
   for (LONG id : {IDC_UNICODENAME_DECODE, IDC_UNICODENAME_INPUT, IDC_UNICODENAME_OUTPUT, IDC_UNICODENAME_UPPER,
                   IDC_UNICODENAME_LOWER, IDC_UNICODENAME_TITLE})
-    EXPECT_TRUE(host::HasGadget(dialog, id)) << id;
+    EXPECT_TRUE(headless::HasGadget(dialog, id)) << id;
   EXPECT_EQ(Output(dialog), "");
 
-  ASSERT_TRUE(host::CloseDialog(dialog));
+  ASSERT_TRUE(headless::CloseDialog(dialog));
   EXPECT_TRUE(host::ExecuteCommand(ID_ENTERUNICODENAMEDIALOG, nullptr));
-  EXPECT_EQ(host::FindDialog(ID_ENTERUNICODENAMEDIALOG), dialog) << "closing keeps the instance";
+  EXPECT_EQ(headless::FindDialog(ID_ENTERUNICODENAMEDIALOG), dialog) << "closing keeps the instance";
   EXPECT_TRUE(dialog->IsOpen());
   EXPECT_TRUE(host::ExecuteCommand(ID_ENTERUNICODENAMEDIALOG, nullptr)) << "already open";
-  EXPECT_EQ(host::OpenDialogs().size(), 1u);
+  EXPECT_EQ(headless::OpenDialogs().size(), 1u);
 }
 
 TEST_F(EnterUnicodeNameDialogTest, TypingShowsTheDecodedTextOrTheEscapeError) {
@@ -71,7 +71,7 @@ TEST_F(EnterUnicodeNameDialogTest, TypingShowsTheDecodedTextOrTheEscapeError) {
       {"", ""},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(host::TypeText(dialog, IDC_UNICODENAME_INPUT, c.input), TRUE) << c.input;
+    ASSERT_EQ(headless::TypeText(dialog, IDC_UNICODENAME_INPUT, c.input), TRUE) << c.input;
     EXPECT_EQ(Output(dialog), c.output) << c.input;
     EXPECT_FALSE(c.output.empty() && *c.input) << "every error has its text";
   }
@@ -81,14 +81,14 @@ TEST_F(EnterUnicodeNameDialogTest, TypingShowsTheDecodedTextOrTheEscapeError) {
 
 TEST_F(EnterUnicodeNameDialogTest, AnInputActionWithoutAChangeLeavesTheOutput) {
   GeDialog* dialog = OpenDialog();
-  ASSERT_EQ(host::TypeText(dialog, IDC_UNICODENAME_INPUT, "A\\d00066"), TRUE);
+  ASSERT_EQ(headless::TypeText(dialog, IDC_UNICODENAME_INPUT, "A\\d00066"), TRUE);
   ASSERT_TRUE(dialog->SetString(IDC_UNICODENAME_INPUT, "changed behind its back"));
-  EXPECT_EQ(host::ClickGadget(dialog, IDC_UNICODENAME_INPUT), TRUE);
-  EXPECT_EQ(host::TypeText(dialog, IDC_UNICODENAME_INPUT, "changed behind its back"), TRUE);
+  EXPECT_EQ(headless::ClickGadget(dialog, IDC_UNICODENAME_INPUT), TRUE);
+  EXPECT_EQ(headless::TypeText(dialog, IDC_UNICODENAME_INPUT, "changed behind its back"), TRUE);
   EXPECT_EQ(Output(dialog), "AB");
   BaseContainer changed;
   changed.SetBool(BFM_ACTION_TEXT_CHANGED, TRUE);
-  EXPECT_EQ(host::ClickGadget(dialog, IDC_UNICODENAME_INPUT, changed), TRUE);
+  EXPECT_EQ(headless::ClickGadget(dialog, IDC_UNICODENAME_INPUT, changed), TRUE);
   EXPECT_EQ(Output(dialog), "changed behind its back");
 }
 
@@ -149,7 +149,7 @@ TEST_F(EnterUnicodeNameDialogTest, TheCaseButtonsChangeTheOutputWhateverItHolds)
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(dialog->SetString(IDC_UNICODENAME_OUTPUT, host::FromUtf8(c.output)));
-    EXPECT_EQ(host::ClickGadget(dialog, c.button), TRUE);
+    EXPECT_EQ(headless::ClickGadget(dialog, c.button), TRUE);
     EXPECT_EQ(Output(dialog), c.expected) << c.output;
   }
 }
@@ -161,7 +161,7 @@ TEST_F(EnterUnicodeNameDialogTest, TheDialogLeavesTheSceneAlone) {
   Decode(dialog, "a*b");
   for (LONG id : std::initializer_list<LONG>{IDC_UNICODENAME_UPPER, IDC_UNICODENAME_LOWER, IDC_UNICODENAME_TITLE,
                                             11226, 12345})
-    EXPECT_EQ(host::ClickGadget(dialog, id).value_or(TRUE), TRUE) << "every gadget answers TRUE";
+    EXPECT_EQ(headless::ClickGadget(dialog, id).value_or(TRUE), TRUE) << "every gadget answers TRUE";
   EXPECT_TRUE(host::UndoSteps(doc_).empty());
   EXPECT_TRUE(host::EventLog().empty());
   EXPECT_TRUE(op->GetBit(BIT_ACTIVE));
@@ -172,7 +172,7 @@ TEST_F(EnterUnicodeNameDialogTest, WithoutMemoryTheCommandReportsOnTheConsoleAnd
   headless::ClearCaptures();
   EXPECT_TRUE(host::ExecuteCommand(ID_ENTERUNICODENAMEDIALOG, doc_));
   EXPECT_EQ(ConsoleText(), Lines{Resource(IDS_ENTERUNICODENAMEDIALOG_FAILED)});
-  EXPECT_EQ(host::FindDialog(ID_ENTERUNICODENAMEDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_ENTERUNICODENAMEDIALOG), nullptr);
   host::FailNthAllocation(1);
   host::WindowLayout layout{ID_ENTERUNICODENAMEDIALOG, 0};
   EXPECT_FALSE(host::RestoreCommandLayout(ID_ENTERUNICODENAMEDIALOG, &layout));
@@ -187,25 +187,25 @@ TEST_F(EnterUnicodeNameDialogTest, TheHostsLayoutRestoresTheDialog) {
   host::WindowLayout layout{ID_ENTERUNICODENAMEDIALOG, 0};
   EXPECT_TRUE(host::RestoreCommandLayout(ID_ENTERUNICODENAMEDIALOG, &layout));
   EXPECT_TRUE(dialog->IsOpen());
-  EXPECT_EQ(host::FindDialog(ID_ENTERUNICODENAMEDIALOG, 0), dialog);
+  EXPECT_EQ(headless::FindDialog(ID_ENTERUNICODENAMEDIALOG, 0), dialog);
 }
 
 TEST_F(EnterUnicodeNameDialogTest, TheEndHookClosesAnOpenDialogAndDeletesIt) {
   for (bool open : {true, false}) {
     SCOPED_TRACE(open);
     GeDialog* dialog = OpenDialog();
-    if (!open) host::CloseDialog(dialog);
+    if (!open) headless::CloseDialog(dialog);
     const int64_t live = host::LiveAllocations();
     FreeEnterUnicodeNameDialog();
     EXPECT_EQ(host::LiveAllocations(), live - 1);
-    EXPECT_EQ(host::FindDialog(ID_ENTERUNICODENAMEDIALOG), nullptr);
-    EXPECT_TRUE(host::OpenDialogs().empty());
+    EXPECT_EQ(headless::FindDialog(ID_ENTERUNICODENAMEDIALOG), nullptr);
+    EXPECT_TRUE(headless::OpenDialogs().empty());
     FreeEnterUnicodeNameDialog();
   }
   OpenDialog();
   auto& plugin = plugin_;
   EXPECT_EQ(plugin.Host().End(plugin.Module()), 1);
-  EXPECT_EQ(host::FindDialog(ID_ENTERUNICODENAMEDIALOG), nullptr) << "the end hook frees it";
+  EXPECT_EQ(headless::FindDialog(ID_ENTERUNICODENAMEDIALOG), nullptr) << "the end hook frees it";
 }
 
 }  // namespace

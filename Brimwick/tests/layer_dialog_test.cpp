@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/commands.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/registry.h"
@@ -34,7 +34,7 @@ class LayerDialogTest : public BrimwickSceneTest {
   }
   void TearDown() override {
     host::FailNthAllocation(0);
-    host::ClearModalAnswers();
+    headless::ClearModalAnswers();
   }
 
   static std::string Text(LONG id) { return headless::Utf8(GeLoadString(id)); }
@@ -85,7 +85,7 @@ class LayerDialogTest : public BrimwickSceneTest {
     return dialog;
   }
 
-  static SimpleListView* View(GeDialog* dialog) { return host::AttachedListView(dialog, IDC_LAYER_LIST); }
+  static SimpleListView* View(GeDialog* dialog) { return headless::AttachedListView(dialog, IDC_LAYER_LIST); }
   // The view's lines as "+name" or "-name" by the kind column.
   static Texts Shown(GeDialog* dialog) {
     Texts lines;
@@ -121,20 +121,20 @@ class LayerDialogTest : public BrimwickSceneTest {
     return layers;
   }
   static void Answer(const char* name, const char* expression, Bool add = FALSE, LONG button = IDC_OK) {
-    host::AnswerNextModalDialog([=](GeDialog& dialog) {
+    headless::AnswerNextModalDialog([=](GeDialog& dialog) {
       dialog.SetString(IDC_ENTERLAYER_NAME, host::FromUtf8(name));
       dialog.SetString(IDC_ENTERLAYER_EXPRESSION, host::FromUtf8(expression));
       dialog.SetBool(IDC_ENTERLAYER_ADD, add);
       return button;
     });
   }
-  static void Click(GeDialog* dialog, LONG id) { ASSERT_EQ(host::ClickGadget(dialog, id), TRUE) << id; }
-  static void Pick(GeDialog* dialog, LONG id) { ASSERT_EQ(host::PickMenuEntry(dialog, id), TRUE) << id; }
+  static void Click(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::ClickGadget(dialog, id), TRUE) << id; }
+  static void Pick(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::PickMenuEntry(dialog, id), TRUE) << id; }
   static void SelectLines(GeDialog* dialog, const Lines& lines) {
-    ASSERT_EQ(host::SelectListLines(dialog, IDC_LAYER_LIST, lines), TRUE);
+    ASSERT_EQ(headless::SelectListLines(dialog, IDC_LAYER_LIST, lines), TRUE);
   }
   static void ClickColumn(GeDialog* dialog, LONG line, LONG column) {
-    ASSERT_EQ(host::ClickListButton(dialog, IDC_LAYER_LIST, line, column), TRUE);
+    ASSERT_EQ(headless::ClickListButton(dialog, IDC_LAYER_LIST, line, column), TRUE);
   }
   size_t UndoSteps() const { return host::UndoSteps(doc_).size(); }
 };
@@ -160,19 +160,19 @@ TEST_F(LayerDialogTest, TheCommandOpensTheDialogOnTheActiveStorageTag) {
   }
   for (LONG id : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE, IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE,
                   IDC_LAYER_ADD_NAME, IDC_LAYER_EXCLUDE_NAME})
-    EXPECT_FALSE(host::IsGadgetEnabled(dialog, id)) << id;
-  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_LAYER_NEW));
+    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
+  EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_LAYER_NEW));
 
-  ASSERT_TRUE(host::CloseDialog(dialog));
+  ASSERT_TRUE(headless::CloseDialog(dialog));
   EXPECT_TRUE(host::ExecuteCommand(ID_LAYERDIALOG, nullptr));
-  EXPECT_EQ(host::FindDialog(ID_LAYERDIALOG), dialog) << "closing keeps the instance";
+  EXPECT_EQ(headless::FindDialog(ID_LAYERDIALOG), dialog) << "closing keeps the instance";
   EXPECT_EQ(Shown(dialog), (Texts{"+Arm", "-Limbs"}));
   EXPECT_EQ(Stored(tag), (Texts{"+Arm|\"Arm\"", "-Limbs|Arm | Leg"}));
 }
 
 TEST_F(LayerDialogTest, TheMenuBarHoldsTheListAndLayerEntries) {
   GeDialog* dialog = Open(nullptr);
-  const std::vector<host::MenuItem>& menu = host::DialogMenu(dialog);
+  const std::vector<host::MenuItem>& menu = headless::DialogMenu(dialog);
   ASSERT_EQ(menu.size(), 2u);
   auto ids = [](const host::MenuItem& sub) {
     Lines result;
@@ -192,8 +192,8 @@ TEST_F(LayerDialogTest, RestoringTheLayoutReopensTheDialogForItsOwnIdOnly) {
   EXPECT_FALSE(host::RestoreCommandLayout(ID_LAYERDIALOG, &other));
   host::WindowLayout own{ID_LAYERDIALOG, 0};
   EXPECT_TRUE(host::RestoreCommandLayout(ID_LAYERDIALOG, &own));
-  ASSERT_NE(host::FindDialog(ID_LAYERDIALOG), nullptr);
-  EXPECT_TRUE(host::FindDialog(ID_LAYERDIALOG)->IsOpen());
+  ASSERT_NE(headless::FindDialog(ID_LAYERDIALOG), nullptr);
+  EXPECT_TRUE(headless::FindDialog(ID_LAYERDIALOG)->IsOpen());
 }
 
 TEST_F(LayerDialogTest, ARefreshFollowsTheOneActiveStorageTag) {
@@ -201,17 +201,17 @@ TEST_F(LayerDialogTest, ARefreshFollowsTheOneActiveStorageTag) {
   BaseTag* second = StorageTag({"+Leg|\"Leg\"", "+Hand|\"Hand\""}, "second");
   GeDialog* dialog = Open(first);
   doc_->SetActiveTag(second);
-  host::SendCoreMessage(EVMSG_CHANGE);
+  headless::SendCoreMessage(EVMSG_CHANGE);
   EXPECT_EQ(Shown(dialog), (Texts{"+Leg", "+Hand"}));
 
   doc_->SetActiveObject(doc_->GetFirstObject());
-  host::SendCoreMessage(EVMSG_CHANGE);
+  headless::SendCoreMessage(EVMSG_CHANGE);
   EXPECT_EQ(Shown(dialog), (Texts{"+Leg", "+Hand"})) << "an object selected instead keeps the linked tag";
   Click(dialog, IDC_LAYER_NEW);  // cancelled: no answer given
   EXPECT_TRUE(headless::MessageBoxText().empty()) << "the link still names the second tag";
 
   headless::NewActiveDocument();
-  host::SendCoreMessage(EVMSG_CHANGE);
+  headless::SendCoreMessage(EVMSG_CHANGE);
   EXPECT_TRUE(Shown(dialog).empty()) << "the linked tag is not in the active document";
   Click(dialog, IDC_LAYER_NEW);
   EXPECT_EQ(headless::MessageBoxText(), Texts{Text(IDS_LAYER_NO_STORAGE_TAG)});
@@ -222,14 +222,14 @@ TEST_F(LayerDialogTest, AChangeEventReloadsOnlyAnEmptyListWhileReloadAlwaysDoes)
   GeDialog* dialog = Open(tag);
   StorageTag({"+Leg|\"Leg\""}, "template");
   tag->GetDataInstance()->SetString(LAYERSTORAGETAG_FIRST_ENTRY, "+Leg\x1f\"Leg\"");
-  host::SendCoreMessage(EVMSG_CHANGE);
+  headless::SendCoreMessage(EVMSG_CHANGE);
   EXPECT_EQ(Shown(dialog), Texts{"+Arm"});
   Pick(dialog, IDM_RELOAD);
   EXPECT_EQ(Shown(dialog), Texts{"+Leg"});
 
   GetLayerList()->layers.Clear();
   tag->GetDataInstance()->SetString(LAYERSTORAGETAG_FIRST_ENTRY, "+Hand\x1f\"Hand\"");
-  host::SendCoreMessage(EVMSG_CHANGE);
+  headless::SendCoreMessage(EVMSG_CHANGE);
   EXPECT_EQ(Shown(dialog), Texts{"+Hand"}) << "an empty list is always read again";
 }
 
@@ -241,7 +241,7 @@ TEST_F(LayerDialogTest, WithoutALinkedTagTheListActionsRefuseAndTheColumnButtons
   BaseTag::Free(tag);
   SelectLines(dialog, {0});
 
-  const int modals = host::ModalDialogsShown();
+  const int modals = headless::ModalDialogsShown();
   for (LONG id : std::initializer_list<LONG>{IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE,
                                              IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN, IDM_MOVE_TO_TOP,
                                              IDM_MOVE_TO_BOTTOM, IDM_GENERATE_LAYERS, IDM_LAYER_NEW,
@@ -250,7 +250,7 @@ TEST_F(LayerDialogTest, WithoutALinkedTagTheListActionsRefuseAndTheColumnButtons
     Pick(dialog, id);
     EXPECT_EQ(headless::MessageBoxText(), Texts{Text(IDS_LAYER_NO_STORAGE_TAG)}) << id;
   }
-  EXPECT_EQ(host::ModalDialogsShown(), modals);
+  EXPECT_EQ(headless::ModalDialogsShown(), modals);
   EXPECT_EQ(UndoSteps(), 0u);
   EXPECT_EQ(Shown(dialog), Texts{"+Arm"});
 
@@ -300,7 +300,7 @@ TEST_F(LayerDialogTest, TheColumnButtonsSetEditorVisibilityAndSelection) {
   missing.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_BUTTON);
   missing.SetLong(LISTVIEW_EVENT_LINE, 5);
   missing.SetLong(LISTVIEW_EVENT_COLUMN, LAYER_COLUMN_HIDE);
-  ASSERT_EQ(host::ClickGadget(dialog, IDC_LAYER_LIST, missing), TRUE);
+  ASSERT_EQ(headless::ClickGadget(dialog, IDC_LAYER_LIST, missing), TRUE);
   EXPECT_EQ(arm->GetMode(OBJECT_MODE_EDITOR), MODE_UNDEF) << "a line that does not exist does nothing";
 }
 
@@ -309,21 +309,21 @@ TEST_F(LayerDialogTest, AListEventBeforeTheFirstLineDoesNothing) {
   BaseTag* tag = StorageTag({"+Arm|\"Arm\"", "+Leg|\"Leg\""});
   GeDialog* dialog = Open(tag);
   SelectLines(dialog, {1});
-  const int modals = host::ModalDialogsShown();
+  const int modals = headless::ModalDialogsShown();
   BaseContainer button;
   button.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_BUTTON);
   button.SetLong(LISTVIEW_EVENT_LINE, -1);
   button.SetLong(LISTVIEW_EVENT_COLUMN, LAYER_COLUMN_HIDE);
-  ASSERT_EQ(host::ClickGadget(dialog, IDC_LAYER_LIST, button), TRUE);
+  ASSERT_EQ(headless::ClickGadget(dialog, IDC_LAYER_LIST, button), TRUE);
   EXPECT_EQ(arm->GetMode(OBJECT_MODE_EDITOR), MODE_UNDEF);
 
   BaseContainer doubleClick;
   doubleClick.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_DOUBLECLICK);
   doubleClick.SetLong(LISTVIEW_EVENT_LINE, -1);
   Answer("Changed", "Changed");
-  ASSERT_EQ(host::ClickGadget(dialog, IDC_LAYER_LIST, doubleClick), TRUE);
-  host::ClearModalAnswers();
-  EXPECT_EQ(host::ModalDialogsShown(), modals);
+  ASSERT_EQ(headless::ClickGadget(dialog, IDC_LAYER_LIST, doubleClick), TRUE);
+  headless::ClearModalAnswers();
+  EXPECT_EQ(headless::ModalDialogsShown(), modals);
   EXPECT_EQ(Stored(tag), (Texts{"+Arm|\"Arm\"", "+Leg|\"Leg\""}));
   EXPECT_EQ(UndoSteps(), 0u);
 }
@@ -354,11 +354,11 @@ TEST_F(LayerDialogTest, ANewLayerIsStoredInOneUndoStepAndSelected) {
     EXPECT_TRUE(headless::MessageBoxText().empty()) << c.name;
   }
   EXPECT_TRUE(host::EventLog().empty()) << "writing back asks for no refresh";
-  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_LAYER_EDIT));
-  EXPECT_FALSE(host::IsGadgetEnabled(dialog, IDC_LAYER_ADD_NAME)) << "the last layer is not simple";
+  EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_LAYER_EDIT));
+  EXPECT_FALSE(headless::IsGadgetEnabled(dialog, IDC_LAYER_ADD_NAME)) << "the last layer is not simple";
   SelectLines(dialog, {0});
-  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_LAYER_ADD_NAME));
-  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_LAYER_EXCLUDE_NAME));
+  EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_LAYER_ADD_NAME));
+  EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_LAYER_EXCLUDE_NAME));
 }
 
 TEST_F(LayerDialogTest, ANewLayerWithAddToActiveNamesTheActiveObjectsOnlyWhenSimple) {
@@ -400,17 +400,17 @@ TEST_F(LayerDialogTest, TheLayerEntryShowsTheLayerAndOffersAddingOnlyForANewOne)
   std::string shown;
   bool addEnabled = true;
   auto look = [&](GeDialog& entry) {
-    shown = headless::Utf8(host::GadgetText(&entry, IDC_ENTERLAYER_NAME)) + "|" +
-            headless::Utf8(host::GadgetText(&entry, IDC_ENTERLAYER_EXPRESSION));
-    addEnabled = host::IsGadgetEnabled(&entry, IDC_ENTERLAYER_ADD);
+    shown = headless::Utf8(headless::GadgetText(&entry, IDC_ENTERLAYER_NAME)) + "|" +
+            headless::Utf8(headless::GadgetText(&entry, IDC_ENTERLAYER_EXPRESSION));
+    addEnabled = headless::IsGadgetEnabled(&entry, IDC_ENTERLAYER_ADD);
     return IDC_CANCEL;
   };
   SelectLines(dialog, {0});
-  host::AnswerNextModalDialog(look);
+  headless::AnswerNextModalDialog(look);
   Click(dialog, IDC_LAYER_EDIT);
   EXPECT_EQ(shown, "Limbs|Arm | Leg");
   EXPECT_FALSE(addEnabled);
-  host::AnswerNextModalDialog(look);
+  headless::AnswerNextModalDialog(look);
   Click(dialog, IDC_LAYER_NEW);
   EXPECT_EQ(shown, "|");
   EXPECT_TRUE(addEnabled);
@@ -431,7 +431,7 @@ TEST_F(LayerDialogTest, EditingReplacesNameAndExpressionOnlyWhenConfirmed) {
   EXPECT_EQ(SelectedLines(dialog), Lines{1});
 
   Answer("Foot", "");
-  ASSERT_EQ(host::DoubleClickListLine(dialog, IDC_LAYER_LIST, 0), TRUE);
+  ASSERT_EQ(headless::DoubleClickListLine(dialog, IDC_LAYER_LIST, 0), TRUE);
   EXPECT_EQ(Stored(tag), (Texts{"+Foot|\"Foot\"", "-Limbs|Arm | Leg"}));
   EXPECT_EQ(SelectedLines(dialog), Lines{0});
 }
@@ -447,7 +447,7 @@ TEST_F(LayerDialogTest, AnEditedExpressionThatDoesNotParseIsNoLongerSimple) {
   EXPECT_EQ(Stored(tag), Texts{"-Arm|Arm &"});
   headless::ClearCaptures();
   Select(arm);
-  EXPECT_FALSE(host::IsGadgetEnabled(dialog, IDC_LAYER_ADD_NAME));
+  EXPECT_FALSE(headless::IsGadgetEnabled(dialog, IDC_LAYER_ADD_NAME));
   Pick(dialog, IDM_LAYER_ADD_NAME);
   EXPECT_EQ(headless::MessageBoxText(), Texts{Text(IDS_LAYER_NAME_NOT_SIMPLE)});
   EXPECT_EQ(Names(arm), "Arm") << "the broken text is never added as a name";
@@ -467,7 +467,7 @@ TEST_F(LayerDialogTest, TheSingleLayerActionsNeedExactlyOneSelectedLine) {
     Pick(dialog, id);
     EXPECT_EQ(headless::MessageBoxText(), Texts{Text(IDS_SEVERAL_LINES_SELECTED)}) << id;
   }
-  EXPECT_EQ(host::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr);
 }
 
 TEST_F(LayerDialogTest, TheNameActionsAddAndExcludeASimpleLayersName) {
@@ -498,10 +498,10 @@ TEST_F(LayerDialogTest, ShowingInTheNamedStructureDialogHandsItTheExpression) {
   GeDialog* dialog = Open(tag);
   SelectLines(dialog, {0});
   Click(dialog, IDC_LAYER_SHOW_STRUCTURE);
-  GeDialog* structures = host::FindDialog(ID_NAMEDSTRUCTUREDIALOG);
+  GeDialog* structures = headless::FindDialog(ID_NAMEDSTRUCTUREDIALOG);
   ASSERT_NE(structures, nullptr);
   EXPECT_TRUE(structures->IsOpen());
-  EXPECT_EQ(headless::Utf8(host::GadgetText(structures, IDC_NS_TEXT)), "Arm | Leg");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(structures, IDC_NS_TEXT)), "Arm | Leg");
   FreeNamedStructureDialog();
 }
 
@@ -534,9 +534,9 @@ TEST_F(LayerDialogTest, CopyTouchesNothingAndPasteSelectsExactlyThePastedLayers)
   BaseTag* tag = StorageTag({"+Arm|\"Arm\"", "+Leg|\"Leg\"", "+Hand|\"Hand\""});
   GeDialog* dialog = Open(tag);
   SelectLines(dialog, {0, 2});
-  const LONG changes = host::ListViewDataChanges(dialog, IDC_LAYER_LIST);
+  const LONG changes = headless::ListViewDataChanges(dialog, IDC_LAYER_LIST);
   Pick(dialog, IDM_COPY);
-  EXPECT_EQ(host::ListViewDataChanges(dialog, IDC_LAYER_LIST), changes);
+  EXPECT_EQ(headless::ListViewDataChanges(dialog, IDC_LAYER_LIST), changes);
   EXPECT_EQ(UndoSteps(), 0u);
   Pick(dialog, IDM_PASTE);
   EXPECT_EQ(Stored(tag), (Texts{"+Arm|\"Arm\"", "+Leg|\"Leg\"", "+Hand|\"Hand\"", "+Arm|\"Arm\"", "+Hand|\"Hand\""}));
@@ -629,10 +629,10 @@ TEST_F(LayerDialogTest, OpeningAgainNeverWritesAStaleListOverTheTag) {
   BaseTag* tag = StorageTag({"+Arm|\"Arm\""});
   GeDialog* dialog = Open(tag);
   BaseDocument* scene = doc_;
-  ASSERT_TRUE(host::CloseDialog(dialog));
+  ASSERT_TRUE(headless::CloseDialog(dialog));
 
   headless::NewActiveDocument();
-  host::SendCoreMessage(EVMSG_CHANGE);
+  headless::SendCoreMessage(EVMSG_CHANGE);
   GetLayerDialog(FALSE)->Refresh(FALSE);
   EXPECT_TRUE(GetLayerList()->layers.GetCount() == 0) << "another document shows no layers";
   host::SetActiveDocument(scene);
@@ -641,7 +641,7 @@ TEST_F(LayerDialogTest, OpeningAgainNeverWritesAStaleListOverTheTag) {
   EXPECT_EQ(Stored(tag), Texts{"+Arm|\"Arm\""});
   EXPECT_EQ(Shown(dialog), Texts{"+Arm"});
 
-  ASSERT_TRUE(host::CloseDialog(dialog));
+  ASSERT_TRUE(headless::CloseDialog(dialog));
   tag->GetDataInstance()->SetString(LAYERSTORAGETAG_FIRST_ENTRY, "+Leg\x1f\"Leg\"");
   EXPECT_TRUE(tag->Message(MSG_CHANGE));
   EXPECT_EQ(Stored(tag), Texts{"+Leg|\"Leg\""}) << "the tag's new data are read, not overwritten";
@@ -661,7 +661,7 @@ TEST_F(LayerDialogTest, FreeingClosesAndDeletesTheDialogAndItsLink) {
   Open(StorageTag({}));
   const int64_t live = host::LiveAllocations();
   FreeLayerDialog();
-  EXPECT_EQ(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_LAYERDIALOG), nullptr);
   EXPECT_EQ(GetLayerDialog(FALSE) != nullptr, true) << "a later use makes a new one";
   FreeLayerDialog();
   EXPECT_EQ(host::LiveAllocations(), live - 3) << "the dialog, its selection and the link";
@@ -673,7 +673,7 @@ TEST_F(LayerDialogTest, WithoutMemoryTheCommandPrintsAndStillSucceeds) {
   host::FailNthAllocation(1);
   EXPECT_TRUE(host::ExecuteCommand(ID_LAYERDIALOG, doc_));
   EXPECT_EQ(headless::ConsoleText(), Texts{Text(IDS_LAYERDIALOG_FAILED)});
-  EXPECT_EQ(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_LAYERDIALOG), nullptr);
   host::WindowLayout own{ID_LAYERDIALOG, 0};
   host::FailNthAllocation(1);
   EXPECT_FALSE(host::RestoreCommandLayout(ID_LAYERDIALOG, &own));

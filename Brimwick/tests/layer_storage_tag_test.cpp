@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/memory_control.h"
 #include "organiser/BrimwickIds.h"
 #include "organiser/LayerDialog.h"
@@ -65,10 +65,10 @@ TEST_F(LayerStorageTagTest, AChangeMessageOpensTheDialogAndReadsTheTagAgain) {
   list.WriteToContainer(*tag_->GetDataInstance());
 
   EXPECT_TRUE(tag_->Message(MSG_CHANGE));
-  GeDialog* dialog = host::FindDialog(ID_LAYERDIALOG);
+  GeDialog* dialog = headless::FindDialog(ID_LAYERDIALOG);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->IsOpen());
-  SimpleListView* view = host::AttachedListView(dialog, IDC_LAYER_LIST);
+  SimpleListView* view = headless::AttachedListView(dialog, IDC_LAYER_LIST);
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->GetItemCount(), 1);
   BaseContainer line;
@@ -89,14 +89,14 @@ TEST_F(LayerStorageTagTest, WhenTheDialogCannotBeMadeTheMessageOnlyPrints) {
   EXPECT_TRUE(tag_->Message(MSG_CHANGE));
   host::FailNthAllocation(0);
   EXPECT_EQ(headless::ConsoleText(), std::vector<std::string>{Text(IDS_LAYERDIALOG_FAILED)});
-  EXPECT_EQ(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_LAYERDIALOG), nullptr);
   EXPECT_EQ(tag_->GetDataInstance()->GetLong(LAYERSTORAGETAG_COUNT, -1), 0);
   EXPECT_TRUE(host::UndoSteps(doc_).empty());
 }
 
 TEST_F(LayerStorageTagTest, OtherMessagesLeaveTheDialogAlone) {
   EXPECT_TRUE(tag_->Message(MSG_UPDATE));
-  EXPECT_EQ(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_LAYERDIALOG), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "foundation/Parser.h"
 #include "host/commands.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
@@ -33,9 +33,9 @@ class NamedStructureDialogTest : public BrimwickSceneTest {
   GeDialog* OpenDialog() { return OpenByCommand(ID_NAMEDSTRUCTUREDIALOG); }
   // Types text into the field, clears the captures, then clicks the gadget.
   static std::optional<Bool> Press(GeDialog* dialog, LONG id, const std::string& text) {
-    EXPECT_EQ(host::TypeText(dialog, IDC_NS_TEXT, host::FromUtf8(text)).has_value(), true);
+    EXPECT_EQ(headless::TypeText(dialog, IDC_NS_TEXT, host::FromUtf8(text)).has_value(), true);
     headless::ClearCaptures();
-    return host::ClickGadget(dialog, id);
+    return headless::ClickGadget(dialog, id);
   }
 
   // An object with one NamedStructureTag holding names (none for "").
@@ -62,7 +62,7 @@ class NamedStructureDialogTest : public BrimwickSceneTest {
     return std::to_string(op->GetMode(OBJECT_MODE_EDITOR)) + std::to_string(op->GetMode(OBJECT_MODE_RENDER));
   }
   static bool Active(BaseObject* op) { return op->GetBit(BIT_ACTIVE); }
-  static bool Checked(GeDialog* dialog, LONG id) { return host::GadgetValue(dialog, id).GetLong() != 0; }
+  static bool Checked(GeDialog* dialog, LONG id) { return headless::GadgetValue(dialog, id).GetLong() != 0; }
   static std::string Resource(LONG id) { return headless::Utf8(GeLoadString(id)); }
   size_t UndoSteps() const { return host::UndoSteps(doc_).size(); }
 };
@@ -72,7 +72,7 @@ TEST_F(NamedStructureDialogTest, TheCommandOpensTheOneDialogInItsFirstState) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->IsOpen());
   EXPECT_EQ(dialog, GetNamedStructureDialog(FALSE));
-  EXPECT_EQ(headless::Utf8(host::GadgetText(dialog, IDC_NS_TEXT)), "");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_NS_TEXT)), "");
   const struct {
     LONG id;
     bool checked;
@@ -88,13 +88,13 @@ TEST_F(NamedStructureDialogTest, TheCommandOpensTheOneDialogInItsFirstState) {
   for (const auto& state : states) EXPECT_EQ(Checked(dialog, state.id), state.checked) << state.id;
   for (LONG id : {IDC_NS_ADD_TO_FIRST_TAG, IDC_NS_ADD_TO_NEW_TAG, IDC_NS_REMOVE, IDC_NS_VIS_APPLY, IDC_NS_SEL_APPLY,
                   IDC_NS_SEL_KEEP, IDC_NS_SEL_RESPECT_BLOCK})
-    EXPECT_TRUE(host::IsGadgetEnabled(dialog, id)) << id;
+    EXPECT_TRUE(headless::IsGadgetEnabled(dialog, id)) << id;
 
-  ASSERT_TRUE(host::CloseDialog(dialog));
+  ASSERT_TRUE(headless::CloseDialog(dialog));
   EXPECT_TRUE(host::ExecuteCommand(ID_NAMEDSTRUCTUREDIALOG, nullptr));
-  EXPECT_EQ(host::FindDialog(ID_NAMEDSTRUCTUREDIALOG), dialog) << "closing keeps the instance";
+  EXPECT_EQ(headless::FindDialog(ID_NAMEDSTRUCTUREDIALOG), dialog) << "closing keeps the instance";
   EXPECT_TRUE(dialog->IsOpen());
-  EXPECT_EQ(host::OpenDialogs().size(), 1u);
+  EXPECT_EQ(headless::OpenDialogs().size(), 1u);
 }
 
 TEST_F(NamedStructureDialogTest, TheHostsLayoutRestoresTheDialog) {
@@ -113,7 +113,7 @@ TEST_F(NamedStructureDialogTest, WithoutMemoryTheCommandReportsOnTheConsoleAndSt
   headless::ClearCaptures();
   EXPECT_TRUE(host::ExecuteCommand(ID_NAMEDSTRUCTUREDIALOG, doc_));
   EXPECT_EQ(ConsoleText(), Texts{Resource(IDS_NAMEDSTRUCTUREDIALOG_FAILED)});
-  EXPECT_EQ(host::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr);
   host::FailNthAllocation(1);
   host::WindowLayout layout{ID_NAMEDSTRUCTUREDIALOG, 0};
   EXPECT_FALSE(host::RestoreCommandLayout(ID_NAMEDSTRUCTUREDIALOG, &layout));
@@ -124,17 +124,17 @@ TEST_F(NamedStructureDialogTest, TheEndHookClosesAnOpenDialogAndDeletesIt) {
   for (bool open : {true, false}) {
     SCOPED_TRACE(open);
     GeDialog* dialog = OpenDialog();
-    if (!open) host::CloseDialog(dialog);
+    if (!open) headless::CloseDialog(dialog);
     const int64_t live = host::LiveAllocations();
     FreeNamedStructureDialog();
     EXPECT_EQ(host::LiveAllocations(), live - 1);
-    EXPECT_EQ(host::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr);
-    EXPECT_TRUE(host::OpenDialogs().empty());
+    EXPECT_EQ(headless::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr);
+    EXPECT_TRUE(headless::OpenDialogs().empty());
     FreeNamedStructureDialog();
   }
   OpenDialog();
   EXPECT_EQ(plugin_.Host().End(plugin_.Module()), 1);
-  EXPECT_EQ(host::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr) << "the end hook frees it";
+  EXPECT_EQ(headless::FindDialog(ID_NAMEDSTRUCTUREDIALOG), nullptr) << "the end hook frees it";
 }
 
 TEST_F(NamedStructureDialogTest, AddingNamesMergesThemIntoTheFirstTagOrANewLastTag) {
@@ -276,13 +276,13 @@ TEST_F(NamedStructureDialogTest, AddingAndExcludingOneNameSetsItsNegation) {
 
 TEST_F(NamedStructureDialogTest, EditorAndRenderCannotBothBeOff) {
   GeDialog* dialog = OpenDialog();
-  EXPECT_EQ(host::ClickGadget(dialog, IDC_NS_VIS_EDITOR), TRUE);
+  EXPECT_EQ(headless::ClickGadget(dialog, IDC_NS_VIS_EDITOR), TRUE);
   EXPECT_FALSE(Checked(dialog, IDC_NS_VIS_EDITOR));
   EXPECT_TRUE(Checked(dialog, IDC_NS_VIS_RENDER)) << "render came on";
-  EXPECT_EQ(host::ClickGadget(dialog, IDC_NS_VIS_RENDER), TRUE);
+  EXPECT_EQ(headless::ClickGadget(dialog, IDC_NS_VIS_RENDER), TRUE);
   EXPECT_TRUE(Checked(dialog, IDC_NS_VIS_EDITOR)) << "unchecking render while editor is off turns editor on";
   EXPECT_FALSE(Checked(dialog, IDC_NS_VIS_RENDER));
-  EXPECT_EQ(host::ClickGadget(dialog, IDC_NS_VIS_RENDER), TRUE);
+  EXPECT_EQ(headless::ClickGadget(dialog, IDC_NS_VIS_RENDER), TRUE);
   EXPECT_TRUE(Checked(dialog, IDC_NS_VIS_EDITOR) && Checked(dialog, IDC_NS_VIS_RENDER)) << "both may be on";
 }
 
@@ -295,7 +295,7 @@ TEST_F(NamedStructureDialogTest, RadioBoxesExcludeEachOtherAndTheSelectionModeEn
                              IDC_NS_VIS_UNDEFINED,
                              IDC_NS_VIS_TOGGLE};
   for (LONG clicked : {IDC_NS_VIS_TOGGLE, IDC_NS_VIS_HIDE, IDC_NS_VIS_SHOW_HIDE_OTHERS}) {
-    EXPECT_EQ(host::ClickGadget(dialog, clicked), TRUE);
+    EXPECT_EQ(headless::ClickGadget(dialog, clicked), TRUE);
     for (LONG id : visibility) EXPECT_EQ(Checked(dialog, id), id == clicked) << clicked << " " << id;
   }
   const struct {
@@ -309,19 +309,19 @@ TEST_F(NamedStructureDialogTest, RadioBoxesExcludeEachOtherAndTheSelectionModeEn
   };
   const LONG selection[] = {IDC_NS_SEL_SELECT_UNFOLD, IDC_NS_SEL_SELECT, IDC_NS_SEL_UNFOLD, IDC_NS_SEL_DESELECT};
   for (const auto& mode : modes) {
-    EXPECT_EQ(host::ClickGadget(dialog, mode.clicked), TRUE);
+    EXPECT_EQ(headless::ClickGadget(dialog, mode.clicked), TRUE);
     for (LONG id : selection) EXPECT_EQ(Checked(dialog, id), id == mode.clicked) << mode.clicked << " " << id;
-    EXPECT_EQ(host::IsGadgetEnabled(dialog, IDC_NS_SEL_KEEP), mode.keepEnabled) << mode.clicked;
-    EXPECT_EQ(host::IsGadgetEnabled(dialog, IDC_NS_SEL_RESPECT_BLOCK), mode.respectEnabled) << mode.clicked;
+    EXPECT_EQ(headless::IsGadgetEnabled(dialog, IDC_NS_SEL_KEEP), mode.keepEnabled) << mode.clicked;
+    EXPECT_EQ(headless::IsGadgetEnabled(dialog, IDC_NS_SEL_RESPECT_BLOCK), mode.respectEnabled) << mode.clicked;
   }
-  EXPECT_EQ(host::ClickGadget(dialog, 11101).value_or(TRUE), TRUE) << "other gadgets answer TRUE";
+  EXPECT_EQ(headless::ClickGadget(dialog, 11101).value_or(TRUE), TRUE) << "other gadgets answer TRUE";
 }
 
 TEST_F(NamedStructureDialogTest, SetExpressionFillsTheGadgetsFromALayer) {
   CNamedStructureDialog* dialog = GetNamedStructureDialog(TRUE);
   ASSERT_NE(dialog, nullptr);
   dialog->SetExpression("arm | leg", 1, FALSE, FALSE, TRUE, FALSE, TRUE, 99, FALSE, FALSE, TRUE, TRUE);
-  EXPECT_EQ(headless::Utf8(host::GadgetText(dialog, IDC_NS_TEXT)), "arm | leg");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_NS_TEXT)), "arm | leg");
   const struct {
     LONG id;
     bool checked;
@@ -341,7 +341,7 @@ TEST_F(NamedStructureDialogTest, SetExpressionFillsTheGadgetsFromALayer) {
       {IDC_NS_SEL_KEEP, true},
   };
   for (const auto& state : states) EXPECT_EQ(Checked(dialog, state.id), state.checked) << state.id;
-  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_NS_SEL_RESPECT_BLOCK)) << "enabling is left alone";
+  EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_NS_SEL_RESPECT_BLOCK)) << "enabling is left alone";
 
   const struct {
     LONG choice;
@@ -391,7 +391,7 @@ TEST_F(NamedStructureDialogTest, ApplyingTheVisibilityUsesTheChosenModeAndScope)
     host::ClearUndoSteps(doc_);
     dialog->SetBool(IDC_NS_VIS_RENDER, c.render);
     dialog->SetBool(IDC_NS_VIS_WHOLE_DOCUMENT, c.wholeDocument);
-    ASSERT_EQ(host::ClickGadget(dialog, c.radio), TRUE);
+    ASSERT_EQ(headless::ClickGadget(dialog, c.radio), TRUE);
     EXPECT_EQ(Press(dialog, IDC_NS_VIS_APPLY, "arm"), TRUE);
     EXPECT_EQ(Modes(arm), c.arm);
     EXPECT_EQ(Modes(leg), c.leg);
@@ -406,7 +406,7 @@ TEST_F(NamedStructureDialogTest, WithNoVisibilityRadioSetApplyingShowsWithoutAff
   BaseObject* arm = Named("arm", "arm");
   BaseObject* leg = Named("leg", "leg");
   dialog->SetExpression("arm", 7, TRUE, TRUE, FALSE, TRUE, TRUE, 0, TRUE, TRUE, FALSE, FALSE);
-  EXPECT_EQ(host::ClickGadget(dialog, IDC_NS_VIS_APPLY), TRUE);
+  EXPECT_EQ(headless::ClickGadget(dialog, IDC_NS_VIS_APPLY), TRUE);
   EXPECT_EQ(Modes(arm), "00");
   EXPECT_EQ(Modes(leg), "22") << "others are left alone";
 }
@@ -434,7 +434,7 @@ TEST_F(NamedStructureDialogTest, ApplyingTheSelectionSelectsOrDeselectsTheMatchi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radio);
     doc_->SetActiveObject(c.active);
-    ASSERT_EQ(host::ClickGadget(dialog, c.radio), TRUE);
+    ASSERT_EQ(headless::ClickGadget(dialog, c.radio), TRUE);
     dialog->SetBool(IDC_NS_SEL_WHOLE_DOCUMENT, c.wholeDocument);
     dialog->SetBool(IDC_NS_SEL_KEEP, c.keep);
     host::ClearEventLog();

@@ -2,7 +2,7 @@
 
 #include "foundation/CharacterClasses.h"
 #include "headless/plugin_fixture.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/memory_control.h"
 #include "host/registry.h"
 #include "organiser/BrimwickIds.h"
@@ -89,11 +89,11 @@ TEST_F(PluginHooksTest, TheEndHookClosesAndDeletesTheLayerDialogAndFreesItsLink)
   ASSERT_NE(GetLayerDialog(FALSE), nullptr);
   const int64_t made = host::LiveAllocations() - live;
   ASSERT_NE(GetLayerDialog(TRUE), nullptr);
-  ASSERT_NE(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  ASSERT_NE(headless::FindDialog(ID_LAYERDIALOG), nullptr);
   FreeLayerList();
   const int64_t open = host::LiveAllocations();
   EXPECT_EQ(host_.End(*module_), 1);
-  EXPECT_EQ(host::FindDialog(ID_LAYERDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_LAYERDIALOG), nullptr);
   EXPECT_EQ(host::LiveAllocations(), open - made - 19) << "the dialog, its selection and link, the character classes";
 }
 

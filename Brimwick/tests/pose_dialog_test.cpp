@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/commands.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
@@ -24,7 +24,7 @@ class PoseDialogTest : public BrimwickSceneTest {
  protected:
   void TearDown() override {
     host::FailNthAllocation(0);
-    host::ClearModalAnswers();
+    headless::ClearModalAnswers();
   }
 
   static std::string Text(LONG id) { return headless::Utf8(GeLoadString(id)); }
@@ -75,7 +75,7 @@ class PoseDialogTest : public BrimwickSceneTest {
     return dialog;
   }
 
-  static SimpleListView* View(GeDialog* dialog) { return host::AttachedListView(dialog, IDC_POSE_LIST); }
+  static SimpleListView* View(GeDialog* dialog) { return headless::AttachedListView(dialog, IDC_POSE_LIST); }
   static Names Shown(GeDialog* dialog) {
     Names names;
     SimpleListView* view = View(dialog);
@@ -116,16 +116,16 @@ class PoseDialogTest : public BrimwickSceneTest {
     return text;
   }
   static void Answer(const char* name, const char* comment, LONG button = IDC_OK) {
-    host::AnswerNextModalDialog([=](GeDialog& dialog) {
+    headless::AnswerNextModalDialog([=](GeDialog& dialog) {
       dialog.SetString(IDC_ENTERNAMECOMMENT_NAME, host::FromUtf8(name));
       dialog.SetString(IDC_ENTERNAMECOMMENT_COMMENT, host::FromUtf8(comment));
       return button;
     });
   }
-  static void Click(GeDialog* dialog, LONG id) { ASSERT_EQ(host::ClickGadget(dialog, id), TRUE) << id; }
-  static void Pick(GeDialog* dialog, LONG id) { ASSERT_EQ(host::PickMenuEntry(dialog, id), TRUE) << id; }
+  static void Click(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::ClickGadget(dialog, id), TRUE) << id; }
+  static void Pick(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::PickMenuEntry(dialog, id), TRUE) << id; }
   static void SelectLines(GeDialog* dialog, const Lines& lines) {
-    ASSERT_EQ(host::SelectListLines(dialog, IDC_POSE_LIST, lines), TRUE);
+    ASSERT_EQ(headless::SelectListLines(dialog, IDC_POSE_LIST, lines), TRUE);
   }
   size_t UndoSteps() const { return host::UndoSteps(doc_).size(); }
 };
@@ -141,19 +141,19 @@ TEST_F(PoseDialogTest, TheCommandOpensTheDialogOnTheActiveStorageTag) {
   EXPECT_EQ(View(dialog)->GetLayout().GetLong(POSE_LINE_NAME), LISTVIEW_COLUMN_TEXT);
   for (LONG id :
        {IDC_POSE_UP, IDC_POSE_DOWN, IDC_POSE_DELETE, IDC_POSE_EDIT, IDC_POSE_SET, IDC_POSE_RECAPTURE, IDC_POSE_COMMENT})
-    EXPECT_FALSE(host::IsGadgetEnabled(dialog, id)) << id;
-  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_POSE_NEW));
+    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
+  EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_POSE_NEW));
 
-  ASSERT_TRUE(host::CloseDialog(dialog));
+  ASSERT_TRUE(headless::CloseDialog(dialog));
   EXPECT_TRUE(host::ExecuteCommand(ID_POSEDIALOG, nullptr));
-  EXPECT_EQ(host::FindDialog(ID_POSEDIALOG), dialog) << "closing keeps the instance";
+  EXPECT_EQ(headless::FindDialog(ID_POSEDIALOG), dialog) << "closing keeps the instance";
   EXPECT_EQ(Shown(dialog), (Names{"Rest", "Walk"}));
   EXPECT_EQ(Stored(tag), (Names{"Rest", "Walk"}));
 }
 
 TEST_F(PoseDialogTest, TheMenuBarHoldsTheListAndPoseEntries) {
   GeDialog* dialog = Open(nullptr);
-  const std::vector<host::MenuItem>& menu = host::DialogMenu(dialog);
+  const std::vector<host::MenuItem>& menu = headless::DialogMenu(dialog);
   ASSERT_EQ(menu.size(), 2u);
   auto ids = [](const host::MenuItem& sub) {
     Lines result;
@@ -174,8 +174,8 @@ TEST_F(PoseDialogTest, RestoringTheLayoutReopensTheDialogForItsOwnIdOnly) {
   EXPECT_FALSE(host::RestoreCommandLayout(ID_POSEDIALOG, &other));
   host::WindowLayout own{ID_POSEDIALOG, 0};
   EXPECT_TRUE(host::RestoreCommandLayout(ID_POSEDIALOG, &own));
-  ASSERT_NE(host::FindDialog(ID_POSEDIALOG), nullptr);
-  EXPECT_TRUE(host::FindDialog(ID_POSEDIALOG)->IsOpen());
+  ASSERT_NE(headless::FindDialog(ID_POSEDIALOG), nullptr);
+  EXPECT_TRUE(headless::FindDialog(ID_POSEDIALOG)->IsOpen());
 }
 
 TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWorks) {
@@ -188,7 +188,7 @@ TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWor
   Pick(dialog, IDM_UNLINK);
   EXPECT_EQ(Shown(dialog), (Names{"Reach"})) << "unlinking keeps the list and the view";
   Forget();
-  const int modals = host::ModalDialogsShown();
+  const int modals = headless::ModalDialogsShown();
   for (LONG id : std::initializer_list<LONG>
        {IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE, IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN,
         IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, IDM_POSE_NEW, IDM_POSE_RECAPTURE, IDM_POSE_EDIT}) {
@@ -198,7 +198,7 @@ TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWor
   }
   EXPECT_EQ(GetGlobalPoseList()->poses.GetCount(), 1);
   EXPECT_EQ(GetGlobalPoseList()->clipboard.GetCount(), 1);
-  EXPECT_EQ(host::ModalDialogsShown(), modals);
+  EXPECT_EQ(headless::ModalDialogsShown(), modals);
   EXPECT_EQ(Stored(tag), (Names{"Reach"}));
   EXPECT_EQ(UndoSteps(), 0u);
 
@@ -217,12 +217,12 @@ TEST_F(PoseDialogTest, ARefreshFollowsTheOneActiveStorageTag) {
 
   doc_->SetActiveTag(second);
   EventAdd();
-  ASSERT_EQ(host::DeliverRefresh(), 1);
+  ASSERT_EQ(headless::DeliverRefresh(), 1);
   EXPECT_EQ(Shown(dialog), (Names{"B1"}));
 
   doc_->SetActiveObject(first->GetObject());
   doc_->SetActiveTag(first, SELECTION_SUB);
-  ASSERT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 1);
+  ASSERT_EQ(headless::SendCoreMessage(EVMSG_CHANGE), 1);
   EXPECT_EQ(Shown(dialog), (Names{"B1"})) << "without an active tag the linked one stays";
 
   SelectLines(dialog, {0});
@@ -240,7 +240,7 @@ TEST_F(PoseDialogTest, AChangeEventReloadsOnlyAnEmptyListWhileReloadAlwaysDoes) 
   other.poses.GetFirst()->name = "Jump";
   other.WriteToContainer(tag->GetDataInstance());
 
-  ASSERT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 1);
+  ASSERT_EQ(headless::SendCoreMessage(EVMSG_CHANGE), 1);
   EXPECT_EQ(Shown(dialog), (Names{"Rest"}));
   Pick(dialog, IDM_RELOAD);
   EXPECT_EQ(Shown(dialog), (Names{"Jump"}));
@@ -250,7 +250,7 @@ TEST_F(PoseDialogTest, AChangeEventReloadsOnlyAnEmptyListWhileReloadAlwaysDoes) 
   again.poses.Append(NewObj<CPoseNode>());
   again.poses.GetFirst()->name = "Sit";
   again.WriteToContainer(tag->GetDataInstance());
-  ASSERT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 1);
+  ASSERT_EQ(headless::SendCoreMessage(EVMSG_CHANGE), 1);
   EXPECT_EQ(Shown(dialog), (Names{"Sit"})) << "an empty list is always read";
 }
 
@@ -269,7 +269,7 @@ TEST_F(PoseDialogTest, WithoutMemoryForTheActiveTagsARefreshPrintsAndKeepsTheLis
   BaseTag* tag = StorageTag({"A"});
   GeDialog* dialog = Open(tag);
   host::FailNthAllocation(1);
-  ASSERT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 1);
+  ASSERT_EQ(headless::SendCoreMessage(EVMSG_CHANGE), 1);
   host::FailNthAllocation(0);
   EXPECT_EQ(headless::ConsoleText(),
             std::vector<std::string>{"[CPoseDialog::GetSelectedTag()] Allocation of AtomArray failed!"});
@@ -290,7 +290,7 @@ TEST_F(PoseDialogTest, ANewPoseCapturesTheBranchOfTheActiveObject) {
   EXPECT_EQ(Stored(tag), (Names{"Rest", "Kneel"}));
   EXPECT_EQ(StoredJoints(tag, 1), "hip:1 knee:2 ");
   EXPECT_EQ(SelectedLines(dialog), (Lines{1}));
-  EXPECT_EQ(headless::Utf8(host::GadgetText(dialog, IDC_POSE_COMMENT)), "both knees");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)), "both knees");
   ASSERT_EQ(UndoSteps(), 1u);
   EXPECT_EQ(host::UndoSteps(doc_)[0].entries.size(), 1u);
   EXPECT_TRUE(host::EventLog().empty()) << "a write-back asks for no refresh";
@@ -351,7 +351,7 @@ TEST_F(PoseDialogTest, AnUnparsableExpressionNeitherCapturesNorSets) {
   BaseObject* hip = Joint("hip", 1);
   GeDialog* dialog = Open(tag);
   Select(hip);
-  ASSERT_EQ(host::TypeText(dialog, IDC_POSE_EXPRESSION, "(a"), TRUE);
+  ASSERT_EQ(headless::TypeText(dialog, IDC_POSE_EXPRESSION, "(a"), TRUE);
   headless::ClearCaptures();
   Answer("Stand", "");
   Click(dialog, IDC_POSE_NEW);
@@ -384,14 +384,14 @@ TEST_F(PoseDialogTest, SettingAPoseMakesOneUndoStepOverAllActiveObjects) {
   doc_->SetActiveObject(left);
   Select(right);
   Forget();
-  ASSERT_EQ(host::DoubleClickListLine(dialog, IDC_POSE_LIST, 0), TRUE);
+  ASSERT_EQ(headless::DoubleClickListLine(dialog, IDC_POSE_LIST, 0), TRUE);
   EXPECT_EQ(left->GetPos(), Vector(1, 0, 0));
   EXPECT_EQ(right->GetPos(), Vector(2, 0, 0));
   ASSERT_EQ(UndoSteps(), 1u);
   EXPECT_EQ(host::UndoSteps(doc_)[0].entries.size(), 2u) << "one record per active object";
   EXPECT_EQ(host::EventLog(), std::vector<LONG>{0});
 
-  ASSERT_EQ(host::TypeText(dialog, IDC_POSE_EXPRESSION, "a + b"), TRUE);
+  ASSERT_EQ(headless::TypeText(dialog, IDC_POSE_EXPRESSION, "a + b"), TRUE);
   Forget();
   Pick(dialog, IDM_POSE_SET);
   EXPECT_EQ(headless::MessageBoxText(),
@@ -404,7 +404,7 @@ TEST_F(PoseDialogTest, SettingAPoseMakesOneUndoStepOverAllActiveObjects) {
 TEST_F(PoseDialogTest, TheSinglePoseActionsNeedExactlyOneSelectedLine) {
   BaseTag* tag = StorageTag({"A", "B"});
   GeDialog* dialog = Open(tag);
-  const int modals = host::ModalDialogsShown();
+  const int modals = headless::ModalDialogsShown();
   struct Case {
     Lines selected;
     LONG message;
@@ -418,7 +418,7 @@ TEST_F(PoseDialogTest, TheSinglePoseActionsNeedExactlyOneSelectedLine) {
       EXPECT_EQ(headless::MessageBoxText(), std::vector<std::string>{Text(c.message)}) << id;
     }
   }
-  EXPECT_EQ(host::ModalDialogsShown(), modals);
+  EXPECT_EQ(headless::ModalDialogsShown(), modals);
   EXPECT_EQ(Stored(tag), (Names{"A", "B"}));
 }
 
@@ -426,9 +426,9 @@ TEST_F(PoseDialogTest, EditingChangesNameAndCommentOnlyWhenConfirmed) {
   BaseTag* tag = StorageTag({"A", "B"});
   GeDialog* dialog = Open(tag);
   SelectLines(dialog, {1});
-  host::AnswerNextModalDialog([](GeDialog& modal) {
-    EXPECT_EQ(headless::Utf8(host::GadgetText(&modal, IDC_ENTERNAMECOMMENT_NAME)), "B");
-    EXPECT_EQ(headless::Utf8(host::GadgetText(&modal, IDC_ENTERNAMECOMMENT_COMMENT)), "B comment");
+  headless::AnswerNextModalDialog([](GeDialog& modal) {
+    EXPECT_EQ(headless::Utf8(headless::GadgetText(&modal, IDC_ENTERNAMECOMMENT_NAME)), "B");
+    EXPECT_EQ(headless::Utf8(headless::GadgetText(&modal, IDC_ENTERNAMECOMMENT_COMMENT)), "B comment");
     modal.SetString(IDC_ENTERNAMECOMMENT_NAME, "Bow");
     return IDC_CANCEL;
   });
@@ -441,7 +441,7 @@ TEST_F(PoseDialogTest, EditingChangesNameAndCommentOnlyWhenConfirmed) {
   EXPECT_EQ(Shown(dialog), (Names{"A", "Bow"}));
   EXPECT_EQ(Stored(tag), (Names{"A", "Bow"}));
   EXPECT_EQ(SelectedLines(dialog), (Lines{1}));
-  EXPECT_EQ(headless::Utf8(host::GadgetText(dialog, IDC_POSE_COMMENT)), "deep");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)), "deep");
 }
 
 TEST_F(PoseDialogTest, TheCommentGadgetFollowsTheSelection) {
@@ -457,13 +457,13 @@ TEST_F(PoseDialogTest, TheCommentGadgetFollowsTheSelection) {
       {{2}, "C comment", true, true}, {{0, 2}, Text(IDS_POSE_SEVERAL_COMMENTS), true, false}, {{}, "", false, false}};
   for (const Case& c : cases) {
     SelectLines(dialog, c.selected);
-    EXPECT_EQ(headless::Utf8(host::GadgetText(dialog, IDC_POSE_COMMENT)), c.comment);
+    EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)), c.comment);
     for (LONG id : {IDC_POSE_UP, IDC_POSE_DOWN, IDC_POSE_DELETE})
-      EXPECT_EQ(host::IsGadgetEnabled(dialog, id), c.several) << id;
+      EXPECT_EQ(headless::IsGadgetEnabled(dialog, id), c.several) << id;
     for (LONG id : {IDC_POSE_EDIT, IDC_POSE_SET, IDC_POSE_RECAPTURE})
-      EXPECT_EQ(host::IsGadgetEnabled(dialog, id), c.single) << id;
-    EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_POSE_NEW));
-    EXPECT_FALSE(host::IsGadgetEnabled(dialog, IDC_POSE_COMMENT));
+      EXPECT_EQ(headless::IsGadgetEnabled(dialog, id), c.single) << id;
+    EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_POSE_NEW));
+    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, IDC_POSE_COMMENT));
   }
 }
 
@@ -471,9 +471,9 @@ TEST_F(PoseDialogTest, CopyTouchesNothingAndPasteAppendsSelectedCopies) {
   BaseTag* tag = StorageTag({"A", "B", "C"});
   GeDialog* dialog = Open(tag);
   SelectLines(dialog, {0, 2});
-  const LONG changes = host::ListViewDataChanges(dialog, IDC_POSE_LIST);
+  const LONG changes = headless::ListViewDataChanges(dialog, IDC_POSE_LIST);
   Pick(dialog, IDM_COPY);
-  EXPECT_EQ(host::ListViewDataChanges(dialog, IDC_POSE_LIST), changes);
+  EXPECT_EQ(headless::ListViewDataChanges(dialog, IDC_POSE_LIST), changes);
   EXPECT_EQ(UndoSteps(), 0u);
 
   Pick(dialog, IDM_PASTE);
@@ -567,7 +567,7 @@ TEST_F(PoseDialogTest, ASeparatorInAPoseNameIsStoredAsABlankAndTheCommentStaysWh
   Click(dialog, IDC_POSE_NEW);
   EXPECT_EQ(Shown(dialog), (Names{"a b"}));
   EXPECT_EQ(Stored(tag), (Names{"a b"}));
-  EXPECT_EQ(headless::Utf8(host::GadgetText(dialog, IDC_POSE_COMMENT)), "c\x1f" "d");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)), "c\x1f" "d");
 }
 
 // The document switch empties the list and keeps the link; opening again
@@ -578,17 +578,17 @@ TEST_F(PoseDialogTest, OpeningAgainNeverWritesAStaleListOverTheTag) {
   BaseDocument* scene = doc_;
 
   headless::NewActiveDocument();
-  ASSERT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 1);
+  ASSERT_EQ(headless::SendCoreMessage(EVMSG_CHANGE), 1);
   EXPECT_EQ(GetGlobalPoseList()->poses.GetCount(), 0) << "another document shows no poses";
-  ASSERT_TRUE(host::CloseDialog(dialog));
+  ASSERT_TRUE(headless::CloseDialog(dialog));
   host::SetActiveDocument(scene);
   scene->SetActiveTag(nullptr);
   EXPECT_TRUE(host::ExecuteCommand(ID_POSEDIALOG, scene));
   EXPECT_EQ(Stored(tag), (Names{"Rest", "Walk"}));
   EXPECT_EQ(Shown(dialog), (Names{"Rest", "Walk"}));
   EXPECT_EQ(UndoSteps(), 0u);
-  for (LONG id : {IDC_POSE_UP, IDC_POSE_DELETE, IDC_POSE_SET}) EXPECT_FALSE(host::IsGadgetEnabled(dialog, id)) << id;
-  EXPECT_TRUE(host::IsGadgetEnabled(dialog, IDC_POSE_NEW));
+  for (LONG id : {IDC_POSE_UP, IDC_POSE_DELETE, IDC_POSE_SET}) EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
+  EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_POSE_NEW));
 }
 
 TEST_F(PoseDialogTest, ADoubleClickBeforeTheFirstLineSetsNoPose) {
@@ -598,7 +598,7 @@ TEST_F(PoseDialogTest, ADoubleClickBeforeTheFirstLineSetsNoPose) {
   BaseContainer event;
   event.SetLong(LISTVIEW_EVENT, LISTVIEW_EVENT_DOUBLECLICK);
   event.SetLong(LISTVIEW_EVENT_LINE, -1);
-  ASSERT_EQ(host::ClickGadget(dialog, IDC_POSE_LIST, event), TRUE);
+  ASSERT_EQ(headless::ClickGadget(dialog, IDC_POSE_LIST, event), TRUE);
   EXPECT_EQ(arm->GetPos(), Vector());
   EXPECT_EQ(UndoSteps(), 0u);
 }
@@ -624,8 +624,8 @@ TEST_F(PoseDialogTest, FreeingClosesAndDeletesTheDialogAndItsLink) {
   BaseTag* tag = StorageTag({"A"});
   Open(tag);
   FreePoseDialog();
-  EXPECT_TRUE(host::OpenDialogs().empty());
-  EXPECT_EQ(host::FindDialog(ID_POSEDIALOG), nullptr);
+  EXPECT_TRUE(headless::OpenDialogs().empty());
+  EXPECT_EQ(headless::FindDialog(ID_POSEDIALOG), nullptr);
   FreePoseDialog();
 
   CPoseDialog* again = GetPoseDialog(FALSE);
@@ -643,7 +643,7 @@ TEST_F(PoseDialogTest, WithoutMemoryTheCommandPrintsAndStillSucceeds) {
   EXPECT_TRUE(host::ExecuteCommand(ID_POSEDIALOG, doc_));
   host::FailNthAllocation(0);
   EXPECT_EQ(headless::ConsoleText(), std::vector<std::string>{Text(IDS_POSEDIALOG_FAILED)});
-  EXPECT_EQ(host::FindDialog(ID_POSEDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_POSEDIALOG), nullptr);
   host::WindowLayout own{ID_POSEDIALOG, 0};
   host::FailNthAllocation(1);
   EXPECT_FALSE(host::RestoreCommandLayout(ID_POSEDIALOG, &own));

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/memory_control.h"
 #include "organiser/BrimwickIds.h"
 #include "organiser/PoseDialog.h"
@@ -86,10 +86,10 @@ TEST_F(PoseStorageTagTest, AChangeMessageOpensTheDialogOnTheActiveTag) {
   list.WriteToContainer(tag_->GetDataInstance());
 
   EXPECT_TRUE(tag_->Message(MSG_CHANGE));
-  GeDialog* dialog = host::FindDialog(ID_POSEDIALOG);
+  GeDialog* dialog = headless::FindDialog(ID_POSEDIALOG);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->IsOpen());
-  SimpleListView* view = host::AttachedListView(dialog, IDC_POSE_LIST);
+  SimpleListView* view = headless::AttachedListView(dialog, IDC_POSE_LIST);
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->GetItemCount(), 1);
   BaseContainer line;
@@ -110,7 +110,7 @@ TEST_F(PoseStorageTagTest, WhenTheDialogCannotBeMadeTheMessageOnlyPrints) {
   EXPECT_TRUE(tag_->Message(MSG_CHANGE));
   host::FailNthAllocation(0);
   EXPECT_EQ(headless::ConsoleText(), std::vector<std::string>{Text(IDS_POSEDIALOG_FAILED)});
-  EXPECT_EQ(host::FindDialog(ID_POSEDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_POSEDIALOG), nullptr);
   EXPECT_EQ(tag_->GetDataInstance()->GetLong(POSESTORAGETAG_ENTRY_COUNT, -1), 0);
   EXPECT_EQ(tag_->GetDataInstance()->GetDataPointer(POSESTORAGETAG_POSE_COUNT), nullptr);
   EXPECT_TRUE(host::UndoSteps(doc_).empty());
@@ -118,7 +118,7 @@ TEST_F(PoseStorageTagTest, WhenTheDialogCannotBeMadeTheMessageOnlyPrints) {
 
 TEST_F(PoseStorageTagTest, OtherMessagesLeaveTheDialogAlone) {
   EXPECT_TRUE(tag_->Message(MSG_UPDATE));
-  EXPECT_EQ(host::FindDialog(ID_POSEDIALOG), nullptr);
+  EXPECT_EQ(headless::FindDialog(ID_POSEDIALOG), nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "headless/plugin_fixture.h"
 #include "host/commands.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/undo.h"
 
 // Brimwick started in-process, with an empty active document.
@@ -30,7 +30,7 @@ class BrimwickSceneTest : public ::testing::Test {
   GeDialog* OpenByCommand(LONG commandId, BaseTag* activeTag = nullptr) {
     if (activeTag) doc_->SetActiveTag(activeTag);
     EXPECT_TRUE(host::ExecuteCommand(commandId, doc_));
-    GeDialog* dialog = host::FindDialog(commandId);
+    GeDialog* dialog = headless::FindDialog(commandId);
     EXPECT_NE(dialog, nullptr);
     headless::ClearCaptures();
     return dialog;

@@ -8,5 +8,5 @@
 Bool GeDialog::LoadDialogResource(LONG id) {
   const C4D_HostTable* table = glue::HostTable();
   if (!table || !resource.GetHandle()) return FALSE;
-  return table->LoadDialogResource(resource.GetHandle(), this, id);
+  return table->LoadDialogResource(resource.GetHandle(), c4d_abi::Abi<GeDialog*>::ToC(this), id);
 }

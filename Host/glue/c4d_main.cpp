@@ -10,21 +10,26 @@ namespace {
 // Nested system initialisations: only the first does work, only undoing the
 // last one ends the plug-in.
 LONG g_initCount = 0;
-const C4D_HostTable* g_table = nullptr;
 std::string g_path;
+
+// A table shorter than the one this library was built against lacks
+// services it calls.
+bool Serves(const C4D_HostTable* table) {
+  return table && table->size >= static_cast<LONG>(sizeof(C4D_HostTable)) && table->release >= C4D_MINIMUM_RELEASE;
+}
 
 LONG InitSystem(const C4D_HostTable* table, const char* path) {
   if (g_initCount > 0) {
     ++g_initCount;
     return TRUE;
   }
-  if (!table || table->release < C4D_MINIMUM_RELEASE || !path || !*path) return C4DPL_RESULT_REFUSED;
+  if (!Serves(table) || !path || !*path) return C4DPL_RESULT_REFUSED;
   try {
     g_path = path;
   } catch (const std::bad_alloc&) {
     return FALSE;
   }
-  g_table = table;
+  glue::hostTable = table;
   g_initCount = 1;
   return TRUE;
 }
@@ -35,7 +40,7 @@ LONG EndSystem() {
   PluginEnd();
   resource.Free();
   g_path.clear();
-  g_table = nullptr;
+  glue::hostTable = nullptr;
   return TRUE;
 }
 
@@ -43,7 +48,7 @@ LONG EndSystem() {
 
 namespace glue {
 
-const C4D_HostTable* HostTable() { return g_table; }
+const C4D_HostTable* hostTable = nullptr;
 const std::string& PluginPath() { return g_path; }
 
 }  // namespace glue

@@ -4,11 +4,24 @@
 #include "c4d_resource.h"
 #include "plugin_state.h"
 
+namespace {
+
+const C4D_String* Handle(const String& text) { return c4d_abi::Abi<const String&>::ToC(text); }
+
+}  // namespace
+
 Bool RegisterTagPlugin(LONG id, const String& name, LONG info, DataAllocator* allocator, const String& description,
                        const String& icon, LONG disklevel) {
   const C4D_HostTable* table = glue::HostTable();
   if (!table) return FALSE;
-  const TagRegistration registration{id, name, info, allocator, description, icon, disklevel, resource.GetHandle()};
+  const C4D_TagRegistration registration{id,
+                                           Handle(name),
+                                           info,
+                                           reinterpret_cast<C4D_NodeData* (*)()>(allocator),
+                                           Handle(description),
+                                           Handle(icon),
+                                           disklevel,
+                                           resource.GetHandle()};
   return table->RegisterTag(&registration);
 }
 
@@ -18,7 +31,8 @@ Bool RegisterCustomDataTypePlugin(const String& name, LONG info, CustomDataTypeC
     DeleteObj(object);
     return FALSE;
   }
-  const DataTypeRegistration registration{name, info, object, disklevel, resource.GetHandle()};
+  const C4D_DataTypeRegistration registration{Handle(name), info, c4d_abi::Abi<CustomDataTypeClass*>::ToC(object),
+                                              disklevel, resource.GetHandle()};
   return table->RegisterDataType(&registration);
 }
 
@@ -29,6 +43,7 @@ Bool RegisterCommandPlugin(LONG id, const String& name, LONG info, const String&
     DeleteObj(object);
     return FALSE;
   }
-  const CommandRegistration registration{id, name, info, icon, help, object, resource.GetHandle()};
+  const C4D_CommandRegistration registration{
+      id, Handle(name), info, Handle(icon), Handle(help), c4d_abi::Abi<CommandData*>::ToC(object), resource.GetHandle()};
   return table->RegisterCommand(&registration);
 }

@@ -21,7 +21,7 @@ void GeResource::Free() {
 String GeResource::LoadString(LONG id) const {
   String text;
   const C4D_HostTable* table = glue::HostTable();
-  if (!handle_ || !table || !table->ResourceString(handle_, id, &text)) return String();
+  if (!handle_ || !table || !table->ResourceString(handle_, id, c4d_abi::Abi<String*>::ToC(&text))) return String();
   return text;
 }
 

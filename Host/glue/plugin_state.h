@@ -8,7 +8,9 @@
 // What c4d_main keeps for this plug-in library between the host's calls.
 namespace glue {
 
-const C4D_HostTable* HostTable();
+// The host's table, from system initialisation to the end; null outside.
+extern const C4D_HostTable* hostTable;
+inline const C4D_HostTable* HostTable() { return hostTable; }
 // The folder given at system initialisation; empty before it and after the end.
 const std::string& PluginPath();
 

@@ -93,7 +93,17 @@ TEST_F(CommandTest, TheHostOwnsTheObjectAlsoWhenItRefusesIt) {
 
 TEST_F(CommandTest, CommandsReachTheRegistryThroughTheHostTable) {
   const C4D_HostTable table = host::MakeHostTable();
-  const CommandRegistration registration = Registration(kCommand, NewObj<ProbeCommand>());
+  const String name("Probe");
+  const String icon("probe.tif");
+  const String help("Probes");
+  using c4d_abi::Abi;
+  const C4D_CommandRegistration registration{kCommand,
+                                             Abi<const String&>::ToC(name),
+                                             0,
+                                             Abi<const String&>::ToC(icon),
+                                             Abi<const String&>::ToC(help),
+                                             Abi<CommandData*>::ToC(NewObj<ProbeCommand>()),
+                                             nullptr};
   EXPECT_TRUE(table.RegisterCommand(&registration));
   EXPECT_NE(registry_.FindCommand(kCommand), nullptr);
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "c4d.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 
 namespace hosttest {
 
@@ -108,7 +108,7 @@ class DialogTest : public ::testing::Test {
                           "title 1\nstatic 10 name 2\ntext 11\ncheck 12\nradio 13\nbutton 14 name 3\n"
                           "listview 15\nbutton 16 disabled\n");
   }
-  void TearDown() override { host::ClearModalAnswers(); }
+  void TearDown() override { headless::ClearModalAnswers(); }
 
   TempResource resource_;
 };

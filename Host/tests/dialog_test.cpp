@@ -13,16 +13,16 @@ using namespace hosttest;  // the gadget ids
 
 constexpr LONG kPlugin = 990301;
 
-std::string Text(const GeDialog* dialog, LONG id) { return host::ToUtf8(host::GadgetText(dialog, id)); }
+std::string Text(const GeDialog* dialog, LONG id) { return host::ToUtf8(headless::GadgetText(dialog, id)); }
 
 TEST_F(DialogTest, EachOpeningCreatesTheLayoutAfreshAndClosingDiscardsIt) {
   ProbeDialog dialog(&resource_.Get());
   EXPECT_FALSE(dialog.IsOpen());
-  EXPECT_EQ(host::FindDialog(kPlugin), nullptr) << "never opened";
+  EXPECT_EQ(headless::FindDialog(kPlugin), nullptr) << "never opened";
   ASSERT_TRUE(dialog.Open(TRUE, kPlugin));
   EXPECT_TRUE(dialog.IsOpen());
-  EXPECT_EQ(host::FindDialog(kPlugin), &dialog);
-  EXPECT_EQ(host::ToUtf8(host::DialogTitle(&dialog)), "Probe");
+  EXPECT_EQ(headless::FindDialog(kPlugin), &dialog);
+  EXPECT_EQ(host::ToUtf8(headless::DialogTitle(&dialog)), "Probe");
   EXPECT_EQ(Text(&dialog, kText), "initial");
   ASSERT_TRUE(dialog.SetString(kText, "typed"));
 
@@ -33,16 +33,16 @@ TEST_F(DialogTest, EachOpeningCreatesTheLayoutAfreshAndClosingDiscardsIt) {
   EXPECT_TRUE(dialog.Close());
   EXPECT_EQ(dialog.destroyed, 1);
   EXPECT_FALSE(dialog.IsOpen());
-  EXPECT_FALSE(host::HasGadget(&dialog, kText));
+  EXPECT_FALSE(headless::HasGadget(&dialog, kText));
   EXPECT_FALSE(dialog.SetString(kText, "closed"));
   EXPECT_FALSE(dialog.Close());
-  EXPECT_EQ(host::FindDialog(kPlugin), &dialog) << "closed, the object lives on";
+  EXPECT_EQ(headless::FindDialog(kPlugin), &dialog) << "closed, the object lives on";
 
   ASSERT_TRUE(dialog.Open(TRUE, kPlugin));
   EXPECT_EQ(dialog.layouts, 2);
   EXPECT_EQ(dialog.inits, 2);
   EXPECT_EQ(Text(&dialog, kText), "initial");
-  EXPECT_EQ(host::OpenDialogs(), std::vector<GeDialog*>{&dialog});
+  EXPECT_EQ(headless::OpenDialogs(), std::vector<GeDialog*>{&dialog});
 }
 
 TEST_F(DialogTest, ALayoutThatFailsLeavesTheWindowClosed) {
@@ -55,36 +55,36 @@ TEST_F(DialogTest, ALayoutThatFailsLeavesTheWindowClosed) {
     EXPECT_FALSE(host::LoadDialogGadgets(&d, &resource_.Get(), kDialogResource)) << "its gadgets are there";
   };
   ASSERT_TRUE(twice.Open(TRUE, kPlugin));
-  EXPECT_EQ(host::FindDialog(kPlugin), &twice) << "the last one opened under the id";
-  EXPECT_TRUE(host::OpenDialogs() == std::vector<GeDialog*>{&twice});
+  EXPECT_EQ(headless::FindDialog(kPlugin), &twice) << "the last one opened under the id";
+  EXPECT_TRUE(headless::OpenDialogs() == std::vector<GeDialog*>{&twice});
 }
 
 TEST_F(DialogTest, TheUserClosesUnlessAskCloseKeepsTheWindow) {
   ProbeDialog dialog(&resource_.Get());
   ASSERT_TRUE(dialog.Open(TRUE, kPlugin));
   dialog.keepOpen = true;
-  EXPECT_FALSE(host::CloseDialog(&dialog));
+  EXPECT_FALSE(headless::CloseDialog(&dialog));
   EXPECT_TRUE(dialog.IsOpen());
   dialog.keepOpen = false;
-  EXPECT_TRUE(host::CloseDialog(&dialog));
+  EXPECT_TRUE(headless::CloseDialog(&dialog));
   EXPECT_EQ(dialog.destroyed, 1);
-  EXPECT_FALSE(host::CloseDialog(&dialog));
+  EXPECT_FALSE(headless::CloseDialog(&dialog));
 }
 
 TEST_F(DialogTest, ADeletedDialogIsForgotten) {
   auto* dialog = new ProbeDialog(&resource_.Get());
   ASSERT_TRUE(dialog->Open(TRUE, kPlugin));
   delete dialog;
-  EXPECT_EQ(host::FindDialog(kPlugin), nullptr);
-  EXPECT_TRUE(host::OpenDialogs().empty());
-  EXPECT_FALSE(host::ClickGadget(dialog, kButton).has_value());
+  EXPECT_EQ(headless::FindDialog(kPlugin), nullptr);
+  EXPECT_TRUE(headless::OpenDialogs().empty());
+  EXPECT_FALSE(headless::ClickGadget(dialog, kButton).has_value());
 }
 
 TEST_F(DialogTest, GadgetValuesKeepToTheirKind) {
   ProbeDialog dialog(&resource_.Get());
   ASSERT_TRUE(dialog.Open(TRUE, kPlugin));
   EXPECT_EQ(Text(&dialog, kLabel), "Label");
-  EXPECT_EQ(host::ToUtf8(host::GadgetName(&dialog, kButton)), "Press");
+  EXPECT_EQ(host::ToUtf8(headless::GadgetName(&dialog, kButton)), "Press");
   struct Case {
     LONG id;
     bool text;
@@ -105,7 +105,7 @@ TEST_F(DialogTest, GadgetValuesKeepToTheirKind) {
     }
     EXPECT_EQ(dialog.Enable(c.id, TRUE), c.id != 999);
   }
-  EXPECT_EQ(host::GadgetValue(&dialog, kCheck).GetLong(), 1);
+  EXPECT_EQ(headless::GadgetValue(&dialog, kCheck).GetLong(), 1);
 }
 
 TEST_F(DialogTest, AClickChangesABoxFirstAndReachesCommandWithItsAction) {
@@ -116,17 +116,17 @@ TEST_F(DialogTest, AClickChangesABoxFirstAndReachesCommandWithItsAction) {
     if (id == kCheck || id == kRadio) d.GetBool(id, seen);
     return id != kButton;
   };
-  EXPECT_EQ(host::ClickGadget(&dialog, kCheck), TRUE);
+  EXPECT_EQ(headless::ClickGadget(&dialog, kCheck), TRUE);
   EXPECT_TRUE(seen);
-  EXPECT_EQ(host::ClickGadget(&dialog, kCheck), TRUE);
+  EXPECT_EQ(headless::ClickGadget(&dialog, kCheck), TRUE);
   EXPECT_FALSE(seen) << "a check box toggles";
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(host::ClickGadget(&dialog, kRadio), TRUE);
+    EXPECT_EQ(headless::ClickGadget(&dialog, kRadio), TRUE);
     EXPECT_TRUE(seen) << "a radio box is set";
   }
   BaseContainer action;
   action.SetLong(77, 5);
-  EXPECT_EQ(host::ClickGadget(&dialog, kButton, action), FALSE) << "Command's answer";
+  EXPECT_EQ(headless::ClickGadget(&dialog, kButton, action), FALSE) << "Command's answer";
   EXPECT_EQ(dialog.lastAction.GetId(), BFM_ACTION);
   EXPECT_EQ(dialog.lastAction.GetLong(BFM_ACTION_ID), kButton);
   EXPECT_EQ(dialog.lastAction.GetLong(77), 5);
@@ -135,20 +135,20 @@ TEST_F(DialogTest, AClickChangesABoxFirstAndReachesCommandWithItsAction) {
 
 TEST_F(DialogTest, DisabledGadgetsAndClosedWindowsTakeNoClicks) {
   ProbeDialog dialog(&resource_.Get());
-  EXPECT_FALSE(host::ClickGadget(&dialog, kButton).has_value());
+  EXPECT_FALSE(headless::ClickGadget(&dialog, kButton).has_value());
   ASSERT_TRUE(dialog.Open(TRUE, kPlugin));
-  EXPECT_FALSE(host::IsGadgetEnabled(&dialog, kLocked));
-  EXPECT_FALSE(host::ClickGadget(&dialog, kLocked).has_value());
-  EXPECT_FALSE(host::ClickGadget(&dialog, 999).has_value());
+  EXPECT_FALSE(headless::IsGadgetEnabled(&dialog, kLocked));
+  EXPECT_FALSE(headless::ClickGadget(&dialog, kLocked).has_value());
+  EXPECT_FALSE(headless::ClickGadget(&dialog, 999).has_value());
   ASSERT_TRUE(dialog.Enable(kCheck, FALSE));
-  EXPECT_FALSE(host::ClickGadget(&dialog, kCheck).has_value());
-  EXPECT_EQ(host::GadgetValue(&dialog, kCheck).GetLong(), 0) << "not toggled";
-  EXPECT_FALSE(host::TypeText(&dialog, kText, "x") == std::nullopt);
+  EXPECT_FALSE(headless::ClickGadget(&dialog, kCheck).has_value());
+  EXPECT_EQ(headless::GadgetValue(&dialog, kCheck).GetLong(), 0) << "not toggled";
+  EXPECT_FALSE(headless::TypeText(&dialog, kText, "x") == std::nullopt);
   ASSERT_TRUE(dialog.Enable(kText, FALSE));
-  EXPECT_FALSE(host::TypeText(&dialog, kText, "y").has_value());
+  EXPECT_FALSE(headless::TypeText(&dialog, kText, "y").has_value());
   EXPECT_EQ(Text(&dialog, kText), "x");
   ASSERT_TRUE(dialog.Enable(kLocked, TRUE));
-  EXPECT_EQ(host::ClickGadget(&dialog, kLocked), TRUE);
+  EXPECT_EQ(headless::ClickGadget(&dialog, kLocked), TRUE);
   EXPECT_EQ(dialog.commands, (std::vector<LONG>{kText, kLocked}));
 }
 
@@ -160,11 +160,11 @@ TEST_F(DialogTest, TypingSaysWhetherTheTextChanged) {
     bool changed;
   };
   for (const Case& c : {Case{"initial", false}, Case{"new", true}, Case{"new", false}, Case{"", true}}) {
-    EXPECT_EQ(host::TypeText(&dialog, kText, c.text), TRUE) << c.text;
+    EXPECT_EQ(headless::TypeText(&dialog, kText, c.text), TRUE) << c.text;
     EXPECT_EQ(dialog.lastAction.GetBool(BFM_ACTION_TEXT_CHANGED), c.changed) << c.text;
     EXPECT_EQ(Text(&dialog, kText), c.text);
   }
-  EXPECT_FALSE(host::TypeText(&dialog, kCheck, "x").has_value()) << "not a text field";
+  EXPECT_FALSE(headless::TypeText(&dialog, kCheck, "x").has_value()) << "not a text field";
 }
 
 TEST_F(DialogTest, AMenuBarOfSubMenusSendsItsEntriesIdsToCommand) {
@@ -186,7 +186,7 @@ TEST_F(DialogTest, AMenuBarOfSubMenusSendsItsEntriesIdsToCommand) {
     EXPECT_TRUE(d.MenuFinished());
   };
   ASSERT_TRUE(dialog.Open(TRUE, kPlugin));
-  const std::vector<host::MenuItem>& bar = host::DialogMenu(&dialog);
+  const std::vector<host::MenuItem>& bar = headless::DialogMenu(&dialog);
   ASSERT_EQ(bar.size(), 2u);
   EXPECT_EQ(host::ToUtf8(bar[0].text), "Edit");
   ASSERT_EQ(bar[0].items.size(), 3u);
@@ -196,14 +196,14 @@ TEST_F(DialogTest, AMenuBarOfSubMenusSendsItsEntriesIdsToCommand) {
   EXPECT_EQ(bar[0].items[2].items[0].id, 11044);
   EXPECT_EQ(bar[1].items[0].id, 11211);
 
-  for (LONG id : {11044, 11211, 11033}) EXPECT_EQ(host::PickMenuEntry(&dialog, id), TRUE) << id;
-  EXPECT_FALSE(host::PickMenuEntry(&dialog, 11040).has_value());
-  EXPECT_FALSE(host::PickMenuEntry(&dialog, 0).has_value()) << "titles and separators are no entries";
+  for (LONG id : {11044, 11211, 11033}) EXPECT_EQ(headless::PickMenuEntry(&dialog, id), TRUE) << id;
+  EXPECT_FALSE(headless::PickMenuEntry(&dialog, 11040).has_value());
+  EXPECT_FALSE(headless::PickMenuEntry(&dialog, 0).has_value()) << "titles and separators are no entries";
   EXPECT_EQ(dialog.commands, (std::vector<LONG>{11044, 11211, 11033}));
 
   ASSERT_TRUE(dialog.Close());
-  EXPECT_TRUE(host::DialogMenu(&dialog).empty());
-  EXPECT_FALSE(host::PickMenuEntry(&dialog, 11033).has_value());
+  EXPECT_TRUE(headless::DialogMenu(&dialog).empty());
+  EXPECT_FALSE(headless::PickMenuEntry(&dialog, 11033).has_value());
 }
 
 TEST_F(DialogTest, AMenuLeftWithAnOpenSubMenuIsNotFinished) {
@@ -228,15 +228,15 @@ TEST_F(DialogTest, AModalDialogClosesWithTheAnswersGadget) {
     SCOPED_TRACE(c.gadget);
     resource_.WriteDialog(kDialogResource, "text 11\nbutton 1\nbutton 2\nbutton 14\n");
     ModalProbe dialog(&resource_.Get());
-    const int shown = host::ModalDialogsShown();
+    const int shown = headless::ModalDialogsShown();
     String seen;
-    host::AnswerNextModalDialog([&](GeDialog& d) {
-      seen = host::GadgetText(&d, kText);
-      host::TypeText(&d, kText, "answered");
+    headless::AnswerNextModalDialog([&](GeDialog& d) {
+      seen = headless::GadgetText(&d, kText);
+      headless::TypeText(&d, kText, "answered");
       return c.gadget;
     });
     EXPECT_TRUE(dialog.Open());
-    EXPECT_EQ(host::ModalDialogsShown(), shown + 1);
+    EXPECT_EQ(headless::ModalDialogsShown(), shown + 1);
     EXPECT_EQ(host::ToUtf8(seen), "initial") << "the answer sees the values InitValues set";
     EXPECT_EQ(dialog.GetResult() != FALSE, c.result);
     EXPECT_EQ(dialog.commands, c.commands);
@@ -252,7 +252,7 @@ TEST_F(DialogTest, AModalDialogWithoutAnAnswerIsClosedAtOnce) {
   EXPECT_TRUE(dialog.commands.empty());
 
   ModalProbe broken(nullptr);
-  host::AnswerNextModalDialog([](GeDialog&) { return IDC_OK; });
+  headless::AnswerNextModalDialog([](GeDialog&) { return IDC_OK; });
   EXPECT_FALSE(broken.Open());
   EXPECT_EQ(broken.inits, 0);
   resource_.WriteDialog(kDialogResource, "text 11\nbutton 1\n");
@@ -265,8 +265,8 @@ TEST_F(DialogTest, AModalDialogOpensFromAnotherDialogsCommand) {
   ModalProbe modal(&resource_.Get());
   Bool answered = FALSE;
   window.onCommand = [&](ProbeDialog&, LONG) {
-    host::AnswerNextModalDialog([](GeDialog& d) {
-      host::TypeText(&d, kText, "from the modal");
+    headless::AnswerNextModalDialog([](GeDialog& d) {
+      headless::TypeText(&d, kText, "from the modal");
       return IDC_OK;
     });
     modal.onCommand = [](ModalProbe& d, LONG id) {
@@ -277,26 +277,26 @@ TEST_F(DialogTest, AModalDialogOpensFromAnotherDialogsCommand) {
     return TRUE;
   };
   ASSERT_TRUE(window.Open(TRUE, kPlugin));
-  EXPECT_EQ(host::ClickGadget(&window, kButton), TRUE);
+  EXPECT_EQ(headless::ClickGadget(&window, kButton), TRUE);
   EXPECT_TRUE(answered);
   EXPECT_TRUE(window.IsOpen());
   EXPECT_FALSE(modal.IsOpen());
-  EXPECT_EQ(host::OpenDialogs(), std::vector<GeDialog*>{&window});
-  EXPECT_EQ(host::FindDialog(0), nullptr) << "a modal dialog has no id";
+  EXPECT_EQ(headless::OpenDialogs(), std::vector<GeDialog*>{&window});
+  EXPECT_EQ(headless::FindDialog(0), nullptr) << "a modal dialog has no id";
 }
 
 TEST_F(DialogTest, ARefreshRequestReachesTheOpenDialogsOnce) {
   ProbeDialog open(&resource_.Get()), closed(&resource_.Get());
   ASSERT_TRUE(open.Open(TRUE, kPlugin));
-  host::DeliverRefresh();
-  EXPECT_EQ(host::DeliverRefresh(), 0) << "no refresh requested";
+  headless::DeliverRefresh();
+  EXPECT_EQ(headless::DeliverRefresh(), 0) << "no refresh requested";
   EventAdd(0);
   EventAdd(0);
-  EXPECT_EQ(host::DeliverRefresh(), 1);
-  EXPECT_EQ(host::DeliverRefresh(), 0);
+  EXPECT_EQ(headless::DeliverRefresh(), 1);
+  EXPECT_EQ(headless::DeliverRefresh(), 0);
   EXPECT_EQ(open.coreEvents, std::vector<LONG>{EVMSG_CHANGE});
   EXPECT_TRUE(closed.coreEvents.empty());
-  EXPECT_EQ(host::SendCoreMessage(1234), 1);
+  EXPECT_EQ(headless::SendCoreMessage(1234), 1);
   EXPECT_EQ(open.coreEvents, (std::vector<LONG>{EVMSG_CHANGE, 1234}));
 }
 
@@ -309,9 +309,9 @@ TEST_F(DialogTest, ADialogClosedOrDeletedDuringACoreEventIsNotReached) {
     delete first;
     first = nullptr;
   };
-  EXPECT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 2);
+  EXPECT_EQ(headless::SendCoreMessage(EVMSG_CHANGE), 2);
   EXPECT_TRUE(third.coreEvents.empty());
-  EXPECT_EQ(host::SendCoreMessage(EVMSG_CHANGE), 1);
+  EXPECT_EQ(headless::SendCoreMessage(EVMSG_CHANGE), 1);
 }
 
 TEST_F(DialogTest, RestoringTheLayoutOpensTheWindowItsDataNames) {
@@ -322,8 +322,8 @@ TEST_F(DialogTest, RestoringTheLayoutOpensTheWindowItsDataNames) {
   EXPECT_FALSE(dialog.IsOpen());
   EXPECT_TRUE(dialog.RestoreLayout(kPlugin, 1, &other));
   EXPECT_TRUE(dialog.IsOpen());
-  EXPECT_EQ(host::FindDialog(kPlugin, 1), &dialog);
-  EXPECT_EQ(host::FindDialog(kPlugin, 0), nullptr);
+  EXPECT_EQ(headless::FindDialog(kPlugin, 1), &dialog);
+  EXPECT_EQ(headless::FindDialog(kPlugin, 0), nullptr);
 }
 
 }  // namespace

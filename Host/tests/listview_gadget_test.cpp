@@ -44,12 +44,12 @@ class ListViewGadgetTest : public DialogTest {
 };
 
 TEST_F(ListViewGadgetTest, AViewShowsOnlyInAListGadgetOfTheLayout) {
-  EXPECT_EQ(host::AttachedListView(&dialog_, kList), &view_);
+  EXPECT_EQ(headless::AttachedListView(&dialog_, kList), &view_);
   SimpleListView other;
   EXPECT_FALSE(other.AttachListView(&dialog_, kText));
   EXPECT_FALSE(other.AttachListView(&dialog_, 999));
   EXPECT_TRUE(other.AttachListView(&dialog_, kList)) << "takes the gadget over";
-  EXPECT_EQ(host::AttachedListView(&dialog_, kList), &other);
+  EXPECT_EQ(headless::AttachedListView(&dialog_, kList), &other);
 }
 
 TEST_F(ListViewGadgetTest, TheLayoutNamesEveryColumnWithAKnownKind) {
@@ -65,19 +65,19 @@ TEST_F(ListViewGadgetTest, TheLayoutNamesEveryColumnWithAKnownKind) {
 }
 
 TEST_F(ListViewGadgetTest, TheUserSelectsSeveralLinesOnlyWhenTheViewAllowsIt) {
-  EXPECT_EQ(host::SelectListLines(&dialog_, kList, {2, 0}), TRUE);
+  EXPECT_EQ(headless::SelectListLines(&dialog_, kList, {2, 0}), TRUE);
   EXPECT_EQ(SelectedLines(view_), std::vector<LONG>{2});
   EXPECT_EQ(dialog_.lastAction.GetLong(BFM_ACTION_ID), kList);
   EXPECT_EQ(dialog_.lastAction.GetLong(LISTVIEW_EVENT), LISTVIEW_EVENT_SELECTION);
   view_.SetProperty(LISTVIEW_PROPERTY_MULTIPLE, 1);
-  EXPECT_EQ(host::SelectListLines(&dialog_, kList, {2, 0, 9}), TRUE);
+  EXPECT_EQ(headless::SelectListLines(&dialog_, kList, {2, 0, 9}), TRUE);
   EXPECT_EQ(SelectedLines(view_), (std::vector<LONG>{0, 2}));
-  EXPECT_EQ(host::SelectListLines(&dialog_, kList, {}), TRUE);
+  EXPECT_EQ(headless::SelectListLines(&dialog_, kList, {}), TRUE);
   EXPECT_TRUE(SelectedLines(view_).empty());
 }
 
 TEST_F(ListViewGadgetTest, ButtonCellsAndDoubleClicksReportTheirLine) {
-  EXPECT_EQ(host::ClickListButton(&dialog_, kList, 1, 3), TRUE);
+  EXPECT_EQ(headless::ClickListButton(&dialog_, kList, 1, 3), TRUE);
   EXPECT_EQ(dialog_.lastAction.GetLong(LISTVIEW_EVENT), LISTVIEW_EVENT_BUTTON);
   EXPECT_EQ(dialog_.lastAction.GetLong(LISTVIEW_EVENT_LINE), 1);
   EXPECT_EQ(dialog_.lastAction.GetLong(LISTVIEW_EVENT_COLUMN), 3);
@@ -85,45 +85,45 @@ TEST_F(ListViewGadgetTest, ButtonCellsAndDoubleClicksReportTheirLine) {
     LONG line, column;
   };
   for (const Case& c : {Case{1, 2}, Case{1, 7}, Case{4, 3}, Case{-1, 3}})
-    EXPECT_FALSE(host::ClickListButton(&dialog_, kList, c.line, c.column).has_value()) << c.line << " " << c.column;
+    EXPECT_FALSE(headless::ClickListButton(&dialog_, kList, c.line, c.column).has_value()) << c.line << " " << c.column;
 
   view_.SetProperty(LISTVIEW_PROPERTY_MULTIPLE, 1);
-  host::SelectListLines(&dialog_, kList, {0, 1});
-  EXPECT_EQ(host::DoubleClickListLine(&dialog_, kList, 3), TRUE);
+  headless::SelectListLines(&dialog_, kList, {0, 1});
+  EXPECT_EQ(headless::DoubleClickListLine(&dialog_, kList, 3), TRUE);
   EXPECT_EQ(SelectedLines(view_), std::vector<LONG>{3});
   EXPECT_EQ(dialog_.lastAction.GetLong(LISTVIEW_EVENT), LISTVIEW_EVENT_DOUBLECLICK);
   EXPECT_EQ(dialog_.lastAction.GetLong(LISTVIEW_EVENT_LINE), 3);
-  EXPECT_FALSE(host::DoubleClickListLine(&dialog_, kList, 4).has_value());
+  EXPECT_FALSE(headless::DoubleClickListLine(&dialog_, kList, 4).has_value());
   EXPECT_EQ(dialog_.commands.size(), 3u);
 
   dialog_.Enable(kList, FALSE);
-  EXPECT_FALSE(host::SelectListLines(&dialog_, kList, {0}).has_value());
+  EXPECT_FALSE(headless::SelectListLines(&dialog_, kList, {0}).has_value());
 }
 
 TEST_F(ListViewGadgetTest, TheHostCountsRedrawsAndDataChanges) {
   view_.DataChanged();
   view_.Redraw();
   view_.Redraw();
-  EXPECT_EQ(host::ListViewDataChanges(&dialog_, kList), 1);
-  EXPECT_EQ(host::ListViewRedraws(&dialog_, kList), 2);
+  EXPECT_EQ(headless::ListViewDataChanges(&dialog_, kList), 1);
+  EXPECT_EQ(headless::ListViewRedraws(&dialog_, kList), 2);
 }
 
 TEST_F(ListViewGadgetTest, ClosingTheWindowDetachesTheViewWhichKeepsItsLines) {
   ASSERT_TRUE(dialog_.Close());
-  EXPECT_EQ(host::AttachedListView(&dialog_, kList), nullptr);
+  EXPECT_EQ(headless::AttachedListView(&dialog_, kList), nullptr);
   view_.Redraw();
   EXPECT_EQ(view_.GetItemCount(), 4);
   ASSERT_TRUE(dialog_.Open(TRUE, kPlugin));
-  EXPECT_EQ(host::AttachedListView(&dialog_, kList), &view_) << "the new layout attaches it again";
-  EXPECT_EQ(host::ListViewRedraws(&dialog_, kList), 0);
+  EXPECT_EQ(headless::AttachedListView(&dialog_, kList), &view_) << "the new layout attaches it again";
+  EXPECT_EQ(headless::ListViewRedraws(&dialog_, kList), 0);
 }
 
 TEST_F(ListViewGadgetTest, AViewDeletedFirstLeavesNoTraceInTheGadget) {
   auto* view = new SimpleListView;
   ASSERT_TRUE(view->AttachListView(&dialog_, kList));
   delete view;
-  EXPECT_EQ(host::AttachedListView(&dialog_, kList), nullptr);
-  EXPECT_FALSE(host::SelectListLines(&dialog_, kList, {0}).has_value());
+  EXPECT_EQ(headless::AttachedListView(&dialog_, kList), nullptr);
+  EXPECT_FALSE(headless::SelectListLines(&dialog_, kList, {0}).has_value());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "headless/library_fixture.h"
 #include "headless/test_facade.h"
+#include "host/host_table.h"
 #include "host/registry.h"
 
 namespace {
@@ -91,6 +94,17 @@ TEST_F(QuellaryStartupTest, RefusesAnOldHostOrAMissingPath) {
   EXPECT_EQ(host_.Start(*module_), 0);
   EXPECT_TRUE(ConsoleText().empty());
   EXPECT_EQ(host_.InitSystem(*module_, 11000, kFolder), 1);
+  EXPECT_EQ(host_.Message(*module_, 1), 1);
+}
+
+TEST_F(QuellaryStartupTest, RefusesNoTableOrOneShorterThanItsOwn) {
+  char* path = const_cast<char*>(kFolder.c_str());
+  C4D_HostTable older = host::MakeHostTable();
+  older.size = static_cast<LONG>(offsetof(C4D_HostTable, RegisterCommand));
+  EXPECT_EQ(module_->Call(C4DPL_INIT_SYS, &older, path), -3);
+  EXPECT_EQ(module_->Call(C4DPL_INIT_SYS, nullptr, path), -3);
+  EXPECT_EQ(host_.Message(*module_, 1), -1);
+  EXPECT_EQ(host_.InitSystem(*module_), 1);
   EXPECT_EQ(host_.Message(*module_, 1), 1);
 }
 

@@ -2,11 +2,6 @@
 
 #include "host/registry.h"
 
-CommandData::~CommandData() = default;
-Bool CommandData::Execute(BaseDocument*) { return FALSE; }
-LONG CommandData::GetState(BaseDocument*) { return CMD_ENABLED; }
-Bool CommandData::RestoreLayout(void*) { return FALSE; }
-
 namespace host {
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "headless/test_facade.h"
 #include "host/commands.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/undo.h"
 
 namespace hostrun {
@@ -78,8 +78,8 @@ bool Run(BaseDocument* doc, LONG command, BaseObject* active, const char* what) 
 
 bool Press(GeDialog* dialog, LONG gadget, const char* what) {
   std::printf("-- press %s:\n", what);
-  const bool ok = host::ClickGadget(dialog, gadget).has_value();
-  std::printf("   name: %s\n", headless::Utf8(host::GadgetText(dialog, kOutput)).c_str());
+  const bool ok = headless::ClickGadget(dialog, gadget).has_value();
+  std::printf("   name: %s\n", headless::Utf8(headless::GadgetText(dialog, kOutput)).c_str());
   return ok;
 }
 
@@ -88,19 +88,19 @@ bool Press(GeDialog* dialog, LONG gadget, const char* what) {
 bool UnicodeNameDemo() {
   std::printf("== demo: a Unicode name typed with escapes, its case changed and its pattern printed\n");
   host::ExecuteCommand(kEnterUnicodeName, nullptr);
-  GeDialog* dialog = host::FindDialog(kEnterUnicodeName);
+  GeDialog* dialog = headless::FindDialog(kEnterUnicodeName);
   if (!dialog || !dialog->IsOpen()) {
     std::printf("   the Unicode-name dialog did not open\n");
     return false;
   }
   const char* input = "caf\\u00e9 ?t\\d00234te*";
   std::printf("-- type %s:\n", input);
-  bool ok = host::TypeText(dialog, kInput, String(input)).has_value();
-  std::printf("   name: %s\n", headless::Utf8(host::GadgetText(dialog, kOutput)).c_str());
+  bool ok = headless::TypeText(dialog, kInput, String(input)).has_value();
+  std::printf("   name: %s\n", headless::Utf8(headless::GadgetText(dialog, kOutput)).c_str());
   ok = Press(dialog, kDecode, "Decode and Compile (the pattern's tree goes to the console)") && ok;
   ok = Press(dialog, kUpper, "Upper Case") && ok;
   ok = Press(dialog, kTitle, "Title Case") && ok;
-  return host::CloseDialog(dialog) && ok;
+  return headless::CloseDialog(dialog) && ok;
 }
 
 bool OrganiserDemo() {

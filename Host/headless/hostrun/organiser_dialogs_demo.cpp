@@ -7,7 +7,7 @@
 #include "demo.h"
 #include "headless/test_facade.h"
 #include "host/commands.h"
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/documents.h"
 
 namespace hostrun {
@@ -50,7 +50,7 @@ std::string Name(BaseObject* op) { return headless::Utf8(op->GetName()); }
 // The command's dialog, opened; null after a line when it did not open.
 GeDialog* OpenDialog(LONG command, const char* what) {
   host::ExecuteCommand(command, nullptr);
-  GeDialog* dialog = host::FindDialog(command);
+  GeDialog* dialog = headless::FindDialog(command);
   if (dialog && dialog->IsOpen()) return dialog;
   std::printf("   the %s did not open\n", what);
   return nullptr;
@@ -79,7 +79,7 @@ std::string Editor(LONG mode) { return mode == MODE_ON ? "visible" : mode == MOD
 // The text of column in every line of the dialog's list.
 std::vector<std::string> Lines(GeDialog* dialog, LONG list, LONG column) {
   std::vector<std::string> lines;
-  SimpleListView* view = host::AttachedListView(dialog, list);
+  SimpleListView* view = headless::AttachedListView(dialog, list);
   BaseContainer data;
   LONG id = 0;
   for (LONG line = 0; view && view->GetItemLine(line, &id, &data); ++line)
@@ -95,25 +95,25 @@ void PrintLines(const char* what, const std::vector<std::string>& lines) {
 
 bool GiveNames(GeDialog* dialog, BaseDocument* doc, BaseObject* op, const char* names) {
   doc->SetActiveObject(op);
-  bool ok = host::TypeText(dialog, kNamesText, String(names)).has_value();
-  return host::ClickGadget(dialog, kAddToFirstTag).value_or(FALSE) && ok;
+  bool ok = headless::TypeText(dialog, kNamesText, String(names)).has_value();
+  return headless::ClickGadget(dialog, kAddToFirstTag).value_or(FALSE) && ok;
 }
 
 bool SelectMatching(GeDialog* dialog, const std::vector<BaseObject*>& objects, const char* expression) {
-  bool ok = host::TypeText(dialog, kNamesText, String(expression)).has_value();
-  ok = host::ClickGadget(dialog, kApplySelection).value_or(FALSE) && ok;
+  bool ok = headless::TypeText(dialog, kNamesText, String(expression)).has_value();
+  ok = headless::ClickGadget(dialog, kApplySelection).value_or(FALSE) && ok;
   std::printf("-- select by the expression %s:\n  %s\n", expression, Selected(objects).c_str());
   return ok;
 }
 
 bool NewLayer(GeDialog* dialog, const char* name, const char* expression) {
-  host::AnswerNextModalDialog([=](GeDialog& entry) {
+  headless::AnswerNextModalDialog([=](GeDialog& entry) {
     entry.SetString(kLayerName, String(name));
     entry.SetString(kLayerExpression, String(expression));
     return IDC_OK;
   });
   std::printf("-- new layer %s with the expression %s\n", name, expression);
-  return host::ClickGadget(dialog, kNewLayer).value_or(FALSE) != FALSE;
+  return headless::ClickGadget(dialog, kNewLayer).value_or(FALSE) != FALSE;
 }
 
 BaseObject* Joint(BaseDocument* doc, const char* name, const Vector& position, BaseObject* parent) {
@@ -147,11 +147,11 @@ bool NamesDemo() {
   ok = GiveNames(dialog, doc, objects[3], "leg left") && ok;
   std::printf("-- names given with Add to First Tag, one object active at a time:\n");
   PrintNames(objects);
-  ok = host::ClickGadget(dialog, kSelectOnly).has_value() && ok;
+  ok = headless::ClickGadget(dialog, kSelectOnly).has_value() && ok;
   ok = SelectMatching(dialog, objects, "left") && ok;
   ok = SelectMatching(dialog, objects, "arm & !left") && ok;
   ok = SelectMatching(dialog, objects, "body & !(arm | leg)") && ok;
-  return host::CloseDialog(dialog) && ok;
+  return headless::CloseDialog(dialog) && ok;
 }
 
 bool LayerDialogDemo() {
@@ -176,7 +176,7 @@ bool LayerDialogDemo() {
   ok = NewLayer(dialog, "Limbs", "arm | leg") && ok;
   PrintLines("layers", Lines(dialog, kLayerList, kLayerColumnName));
   std::printf("-- the Hide column of Arms pressed:\n");
-  ok = host::ClickListButton(dialog, kLayerList, 0, kLayerColumnHide).value_or(FALSE) && ok;
+  ok = headless::ClickListButton(dialog, kLayerList, 0, kLayerColumnHide).value_or(FALSE) && ok;
   for (BaseObject* op : objects)
     std::printf("   %-6s editor %s\n", Name(op).c_str(), Editor(op->GetMode(OBJECT_MODE_EDITOR)).c_str());
 
@@ -189,10 +189,10 @@ bool LayerDialogDemo() {
   host::KillDocument(doc);
   host::SetActiveDocument(loaded);
   loaded->SetActiveTag(loaded->GetFirstObject()->GetFirstTag());
-  host::SendCoreMessage(EVMSG_CHANGE);
+  headless::SendCoreMessage(EVMSG_CHANGE);
   std::printf("-- the scene saved and loaded again, its layer storage tag active:\n");
   PrintLines("layers", Lines(dialog, kLayerList, kLayerColumnName));
-  return host::CloseDialog(dialog) && ok;
+  return headless::CloseDialog(dialog) && ok;
 }
 
 bool PoseDialogDemo() {
@@ -210,26 +210,26 @@ bool PoseDialogDemo() {
   GeDialog* dialog = OpenDialog(kPoseDialog, "pose dialog");
   if (!dialog) return false;
   doc->SetActiveObject(arm);
-  host::AnswerNextModalDialog([](GeDialog& entry) {
+  headless::AnswerNextModalDialog([](GeDialog& entry) {
     entry.SetString(kPoseName, "Reach");
     entry.SetString(kPoseCommentEntry, "arm out, hand up");
     return IDC_OK;
   });
   std::printf("-- New Pose with Arm active captures its branch:\n");
   PrintPositions(joints);
-  bool ok = host::ClickGadget(dialog, kNewPose).value_or(FALSE) != FALSE;
+  bool ok = headless::ClickGadget(dialog, kNewPose).value_or(FALSE) != FALSE;
   PrintLines("poses", Lines(dialog, kPoseList, kPoseLineName));
-  std::printf("   comment: %s\n", headless::Utf8(host::GadgetText(dialog, kPoseComment)).c_str());
+  std::printf("   comment: %s\n", headless::Utf8(headless::GadgetText(dialog, kPoseComment)).c_str());
 
   arm->SetPos(Vector(0, 0, 0));
   joints[1]->SetPos(Vector(-3, -3, 0));
   std::printf("-- the joints moved:\n");
   PrintPositions(joints);
-  ok = host::SelectListLines(dialog, kPoseList, {0}).value_or(FALSE) && ok;
-  ok = host::ClickGadget(dialog, kSetPose).value_or(FALSE) && ok;
+  ok = headless::SelectListLines(dialog, kPoseList, {0}).value_or(FALSE) && ok;
+  ok = headless::ClickGadget(dialog, kSetPose).value_or(FALSE) && ok;
   std::printf("-- Set Pose with Reach selected:\n");
   PrintPositions(joints);
-  return host::CloseDialog(dialog) && ok;
+  return headless::CloseDialog(dialog) && ok;
 }
 
 }  // namespace hostrun

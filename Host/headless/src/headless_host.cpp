@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "host/dialogs.h"
+#include "headless/dialog_simulator.h"
 #include "host/documents.h"
 #include "host/registry.h"
 
@@ -73,7 +73,7 @@ bool HeadlessHost::StartUp() {
 
 void HeadlessHost::Shutdown() {
   host::KillAllDocuments();
-  host::ClearModalAnswers();
+  headless::ClearModalAnswers();
   for (auto& module : modules_) End(*module);
   host::Registry::Get().Clear();
   modules_.clear();

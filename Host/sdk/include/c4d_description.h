@@ -30,6 +30,8 @@ class C4D_API DescID {
   LONG depth_ = 0;
 };
 
+C4D_API bool operator==(const DescID& a, const DescID& b);
+
 // Settings of a description entry, by field.
 enum : LONG {
   DESC_NAME = 1,

@@ -1,10 +1,8 @@
 #ifndef C4D_MAIN_ABI_H
 #define C4D_MAIN_ABI_H
 
-#include "c4d_commanddata.h"
-#include "c4d_customdatatype.h"
-#include "c4d_gedialog.h"
-#include "c4d_nodedata.h"
+#include "c4d.h"
+#include "c4d_api_abi.h"
 
 // What passes between the host and a plug-in library's c4d_main.
 //
@@ -29,48 +27,57 @@ enum : LONG {
 
 struct HostResource;
 
-struct TagRegistration {
+// Registrations as they cross the table: the strings are the plug-in's,
+// the host copies what it keeps.
+extern "C" {
+struct C4D_TagRegistration {
   LONG id;
-  String name;
+  const C4D_String* name;
   LONG info;
-  DataAllocator* allocator;
-  String description;
-  String icon;
+  C4D_NodeData* (*allocator)();
+  const C4D_String* description;
+  const C4D_String* icon;
   LONG diskLevel;
   const HostResource* resource;
 };
 
-struct DataTypeRegistration {
-  String name;
+struct C4D_DataTypeRegistration {
+  const C4D_String* name;
   LONG info;
-  CustomDataTypeClass* object;
+  C4D_CustomDataTypeClass* object;
   LONG diskLevel;
   const HostResource* resource;
 };
 
-struct CommandRegistration {
+struct C4D_CommandRegistration {
   LONG id;
-  String name;
+  const C4D_String* name;
   LONG info;
-  String icon;
-  String help;
-  CommandData* object;
+  const C4D_String* icon;
+  const C4D_String* help;
+  C4D_CommandData* object;
   const HostResource* resource;
 };
+}
 
-// The host's services for the code compiled into every plug-in.
+// The host's services for the code compiled into every plug-in: plain C
+// function pointers, one for each entry of c4d_api_table.h, after the size
+// of the table the host filled and its release.
 struct C4D_HostTable {
   LONG size;
   LONG release;
-  HostResource* (*LoadResource)(const char* pluginPath);
-  void (*FreeResource)(HostResource* resource);
-  Bool (*ResourceString)(const HostResource* resource, LONG id, String* text);
-  Bool (*RegisterTag)(const TagRegistration* registration);
-  Bool (*RegisterDataType)(const DataTypeRegistration* registration);
-  Bool (*RegisterCommand)(const CommandRegistration* registration);
-  // Adds the gadgets of the resource's dialog resource id to the dialog's layout.
-  Bool (*LoadDialogResource)(const HostResource* resource, GeDialog* dialog, LONG id);
+#define C4D_METHOD(name, Class, method, Ret, params, arguments, qualifiers) \
+  c4d_abi::Entry<Ret(Class::*) params qualifiers> name;
+#define C4D_FUNCTION(name, function, Ret, params, arguments) c4d_abi::Entry<Ret(*) params> name;
+#define C4D_CONSTRUCTOR(name, Class, params, arguments, qualifiers) c4d_abi::Entry<void(Class::*) params> name;
+#define C4D_DESTRUCTOR(name, Class) c4d_abi::Entry<void (Class::*)()> name;
+#define C4D_VALUE_DESTRUCTOR(name, Class) c4d_abi::Entry<void (Class::*)()> name;
+#define C4D_SERVICE(name, Ret, params) Ret(*name) params;
+#include "c4d_api_table.h"
 };
+
+static_assert(std::is_standard_layout_v<C4D_HostTable> && std::is_trivial_v<C4D_HostTable>,
+              "the host table is a plain C struct");
 
 extern "C" C4D_API LONG c4d_main(LONG action, void* p1, void* p2, void* p3);
 typedef LONG (*C4DMainFunction)(LONG action, void* p1, void* p2, void* p3);

@@ -50,6 +50,10 @@ class C4D_API String {
   std::u16string units_;
 };
 
+C4D_API String operator+(const String& a, const String& b);
+C4D_API bool operator==(const String& a, const String& b);
+C4D_API bool operator!=(const String& a, const String& b);
+
 C4D_API String LongToString(LONG value);
 // The value as text. vvor: the least number of digits before the point,
 // filled on the left with xchar (-1: as many as needed). nach: the number of

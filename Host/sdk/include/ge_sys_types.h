@@ -27,7 +27,9 @@ static_assert(sizeof(Bool) == 4, "Bool must be 32 bits");
 #define FALSE 0
 #endif
 
-// Classes and functions that the host library exports to plug-ins.
+// The SDK classes and functions: exported by the host library to the headless
+// host and its tests; plug-in libraries keep their own definitions, which
+// call through the host table, to themselves.
 #define C4D_API __attribute__((visibility("default")))
 
 #endif

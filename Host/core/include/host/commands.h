@@ -3,6 +3,9 @@
 
 #include "c4d_commanddata.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 // What the host's menus and layout do with a registered command.
 namespace host {
 
@@ -16,5 +19,7 @@ LONG CommandState(LONG id, BaseDocument* doc);
 Bool RestoreCommandLayout(LONG id, void* secret);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -6,6 +6,9 @@
 
 #include "c4d_string.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // What GePrint wrote, one String a line, and the texts of the message boxes
@@ -18,5 +21,7 @@ void ClearMessageBoxes();
 void EchoConsoleTo(std::FILE* out);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

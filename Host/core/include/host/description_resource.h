@@ -7,6 +7,9 @@
 #include "c4d_description.h"
 #include "host/resources.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 // A description resource, res/description/<Name>.res: one entry a line,
 //
 //   <kind> <id> [group <id>] [name <string id>] [min <n>] [max <n>] [step <n>] [cycle <value>:<string id> ...]
@@ -31,5 +34,7 @@ bool LoadDescriptionResource(const HostResource& resource, const String& name, s
                              std::string* error);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -6,6 +6,9 @@
 
 #include "host/resources.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 // A dialog resource, res/dialogs/<id>.dlg: the gadgets of one dialog, one a
 // line, in the order in which the window shows them,
 //
@@ -40,5 +43,7 @@ bool ParseDialogResource(const std::string& content, const HostResource& strings
 bool LoadDialogResource(const HostResource& resource, LONG id, DialogResource* dialog, std::string* error);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -5,6 +5,9 @@
 
 #include "c4d_basedocument.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // The documents the host has open; it owns them. The first one inserted
@@ -17,5 +20,7 @@ void KillAllDocuments();
 const std::vector<BaseDocument*>& Documents();
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -3,6 +3,9 @@
 
 #include "c4d_baselist.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // Every living element by its serial number: what makes links weak.
@@ -16,5 +19,7 @@ bool IsObjectType(LONG type);
 bool IsTagType(LONG type);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

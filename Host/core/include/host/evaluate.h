@@ -3,6 +3,9 @@
 
 #include "c4d_basedocument.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // Tags registered with this info bit take part in scene evaluation.
@@ -17,5 +20,7 @@ void EvaluateDocument(BaseDocument* doc);
 LONG ExecuteTag(BaseTag* tag);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

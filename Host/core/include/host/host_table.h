@@ -3,6 +3,9 @@
 
 #include "c4d_main_abi.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 enum : LONG { kHostRelease = 11000 };
@@ -11,5 +14,7 @@ enum : LONG { kHostRelease = 11000 };
 C4D_HostTable MakeHostTable(LONG release = kHostRelease);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

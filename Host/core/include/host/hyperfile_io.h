@@ -6,6 +6,9 @@
 
 #include "c4d_hyperfile.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 // Each item is one kind byte and its value, little-endian: LONG 4 bytes,
 // LLONG 8, Real 4, Bool 1, Vector three Reals, String a LONG count and that
 // many UTF-16 units, memory an LLONG size and that many bytes.
@@ -40,5 +43,7 @@ struct Item {
 std::vector<Item> ListItems(const unsigned char* data, size_t size);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // Makes the n-th GeAlloc from now on fail (1 = the next one); 0 disarms.
@@ -14,5 +17,7 @@ int64_t LiveAllocations();
 int64_t TotalAllocations();
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -6,6 +6,39 @@
 
 #include "c4d_main_abi.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
+// A plug-in's registrations as the host keeps them.
+struct TagRegistration {
+  LONG id;
+  String name;
+  LONG info;
+  DataAllocator* allocator;
+  String description;
+  String icon;
+  LONG diskLevel;
+  const HostResource* resource;
+};
+
+struct DataTypeRegistration {
+  String name;
+  LONG info;
+  CustomDataTypeClass* object;
+  LONG diskLevel;
+  const HostResource* resource;
+};
+
+struct CommandRegistration {
+  LONG id;
+  String name;
+  LONG info;
+  String icon;
+  String help;
+  CommandData* object;
+  const HostResource* resource;
+};
+
 namespace host {
 
 enum class PluginKind { Tag, DataType, Command };
@@ -66,5 +99,7 @@ class Registry {
 };
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

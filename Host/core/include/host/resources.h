@@ -6,6 +6,9 @@
 
 #include "c4d_string.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 // A plug-in's loaded resource folder.
 struct HostResource {
   std::string folder;  // the res folder
@@ -26,5 +29,7 @@ Bool ResourceString(const HostResource* resource, LONG id, String* text);
 bool ParseStrings(const std::string& content, std::map<LONG, String>* strings, std::string* error);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -6,6 +6,9 @@
 #include "c4d_basedocument.h"
 #include "host/hyperfile_io.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // A document as HyperFile items: the object tree in pre-order, each object
@@ -21,5 +24,7 @@ bool SaveDocumentFile(BaseDocument* doc, const std::string& path, std::string* e
 BaseDocument* LoadDocumentFile(const std::string& path, std::string* error);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -6,6 +6,9 @@
 
 #include "c4d_string.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // UTF-8 of a String; unpaired surrogates become U+FFFD.
@@ -15,5 +18,7 @@ std::string ToUtf8(const String& text);
 String FromUtf8(std::string_view utf8, bool* valid = nullptr);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -6,6 +6,9 @@
 
 #include "c4d_basedocument.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // An element as it was when AddUndo recorded it.
@@ -59,5 +62,7 @@ void ClearEventLog();
 LLONG RefreshRequests();
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

@@ -3,6 +3,9 @@
 
 #include "c4d_baseobject.h"
 
+// What the headless host and its tests reach in the host library.
+#pragma GCC visibility push(default)
+
 namespace host {
 
 // The object after op in pre-order (an object, its children, then its next
@@ -11,5 +14,7 @@ namespace host {
 BaseObject* NextInPreOrder(BaseObject* op, bool skipBranch = false);
 
 }  // namespace host
+
+#pragma GCC visibility pop
 
 #endif

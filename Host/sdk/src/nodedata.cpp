@@ -1,7 +1,6 @@
 #include "c4d_nodedata.h"
 
-#include "c4d_customdatatype.h"
-#include "host/registry.h"
+#include "registered_description.h"
 
 NodeData::~NodeData() = default;
 Bool NodeData::Init(GeListNode*) { return TRUE; }
@@ -11,8 +10,7 @@ void NodeData::GetBubbleHelp(GeListNode*, String&) {}
 // A description the plug-in loaded itself is left as it is.
 Bool NodeData::GetDDescription(GeListNode* node, Description* description, LONG& flags) {
   if (flags & DESCFLAGS_DESC_LOADED) return TRUE;
-  const host::TagPlugin* plugin = node ? host::Registry::Get().FindTag(node->GetType()) : nullptr;
-  if (!plugin || !description || !description->LoadDescription(plugin->values.description)) return FALSE;
+  if (!node || !description || !LoadRegisteredDescription(node, description)) return FALSE;
   flags |= DESCFLAGS_DESC_LOADED;
   return TRUE;
 }
@@ -20,5 +18,3 @@ Bool NodeData::GetDDescription(GeListNode* node, Description* description, LONG&
 Bool NodeData::GetDEnabling(GeListNode*, const DescID&, const GeData&, LONG, const BaseContainer*) { return TRUE; }
 
 LONG TagData::Execute(BaseTag*, BaseDocument*, BaseObject*, BaseThread*, LONG, LONG) { return 0; }
-
-CustomDataTypeClass::~CustomDataTypeClass() = default;

@@ -1,0 +1,3 @@
+#include "c4d_customdatatype.h"
+
+CustomDataTypeClass::~CustomDataTypeClass() = default;
