@@ -5,29 +5,14 @@
 #include <string>
 
 #include "demo.h"
+#include "headless/plugin_ids.h"
 #include "headless/test_facade.h"
 #include "host/evaluate.h"
 
 namespace hostrun {
 namespace {
 
-// Torsandi's tags and the container ids the demo sets.
-constexpr LONG kTargetTag = 1007267;
-constexpr LONG kLimitTag = 1007324;
-constexpr LONG kApplyTag = 1007326;
-constexpr LONG kSplineTag = 1009197;
-constexpr LONG kDistanceTag = 1009199;
-
-constexpr LONG kTargetLink = 1006;
-constexpr LONG kLimitPositionX = 1016;  // type, mode, minimum, maximum
-constexpr LONG kApplySourceLink = 1002;
-constexpr LONG kApplyPositionY = 1057;  // switch, source channel, mode, factor
-constexpr LONG kApplyRotationH = 1008;
-constexpr LONG kDistanceLink1 = 1002;
-constexpr LONG kDistancePositionX = 1016;
-constexpr LONG kDistancePositionFollowX = 1015;
-constexpr LONG kSplinePointIndex = 1005;
-constexpr LONG kSplineLinks[] = {1002, 1003, 1004};  // point, right and left tangent drivers
+using namespace headless::torsandi;
 
 std::string Degrees(const Vector& hpb) {
   const double toDegrees = 180.0 / 3.14159265358979323846;

@@ -6,28 +6,22 @@
 #include <vector>
 
 #include "demo.h"
+#include "headless/plugin_ids.h"
 #include "headless/test_facade.h"
 #include "host/evaluate.h"
 
 namespace hostrun {
 namespace {
 
-// Quellary's tags and the container ids the demo sets.
-constexpr LONG kBaseTag = 1016469;
-constexpr LONG kTargetTag = 1016470;
-constexpr LONG kControllerTag = 1016471;
-constexpr LONG kRecordButton = 1100;
-constexpr LONG kTargetBaseLink = 1103;
-constexpr LONG kMorphPosition = 1001;
-constexpr LONG kAddTarget = 1002;
-constexpr LONG kBlendMode = 1005;
+using namespace headless::quellary;
+
+// Container ids of the controller that only the demo sets.
 constexpr LONG kDriven = 1007;
 constexpr LONG kDriver = 1008;
 constexpr LONG kDriverAt0 = 1009;
 constexpr LONG kDriverAt100 = 1010;
 constexpr LONG kDriverChannel = 1011;
 constexpr LONG kLocalPitch = 4;
-constexpr LONG kFirstBlock = 1100;  // link, position, strength, easing type and amount, delete
 
 constexpr LONG kPoints = 5;
 

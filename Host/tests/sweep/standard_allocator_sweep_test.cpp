@@ -9,6 +9,7 @@
 
 #include "headless/failing_new.h"
 #include "headless/headless_host.h"
+#include "headless/plugin_ids.h"
 #include "headless/test_facade.h"
 #include "host/documents.h"
 #include "host/evaluate.h"
@@ -17,16 +18,14 @@
 
 namespace {
 
-// Quellary's tags and the ids the scene sets or presses.
-constexpr LONG kMorphBase = 1016469;
-constexpr LONG kMorphTarget = 1016470;
-constexpr LONG kMorphController = 1016471;
-constexpr LONG kRecord = 1100;
+namespace quellary = headless::quellary;
+namespace torsandi = headless::torsandi;
+
+// Quellary's buttons and settings that only the sweep presses or sets.
 constexpr LONG kBaseRestore = 1101;
 constexpr LONG kBaseSwitchOn = 1102;
 constexpr LONG kTargetShow = 1101;
 constexpr LONG kTargetBaseOn = 1102;
-constexpr LONG kTargetBaseLink = 1103;
 constexpr LONG kMirrorXY = 1104;
 constexpr LONG kMirrorYZ = 1105;
 constexpr LONG kMirrorXZ = 1106;
@@ -35,29 +34,8 @@ constexpr LONG kSelectPoints = 1108;
 constexpr LONG kMirrorDistance = 1109;
 constexpr LONG kSelectMisses = 1110;
 constexpr LONG kDeleteMisses = 1111;
-constexpr LONG kMorphPosition = 1001;
-constexpr LONG kAddTarget = 1002;
 constexpr LONG kSortTargets = 1003;
-constexpr LONG kBlendMode = 1005;
-constexpr LONG kFirstBlock = 1100;  // link, position, strength, easing type and amount, delete
 constexpr LONG kIdsPerBlock = 6;
-
-// Torsandi's tags and the container ids the scene sets.
-constexpr LONG kAimTag = 1007267;
-constexpr LONG kLimitTag = 1007324;
-constexpr LONG kApplyTag = 1007326;
-constexpr LONG kSplineTag = 1009197;
-constexpr LONG kDistanceTag = 1009199;
-constexpr LONG kAimLink = 1006;
-constexpr LONG kLimitPositionX = 1016;  // type, mode, minimum, maximum
-constexpr LONG kApplySourceLink = 1002;
-constexpr LONG kApplyPositionY = 1057;  // switch, source channel, mode, factor
-constexpr LONG kApplyRotationH = 1008;
-constexpr LONG kDistanceLink1 = 1002;
-constexpr LONG kDistancePositionX = 1016;
-constexpr LONG kDistancePositionFollowX = 1015;
-constexpr LONG kSplinePointIndex = 1005;
-constexpr LONG kSplineLinks[] = {1002, 1003, 1004};
 
 std::vector<Vector> Strip(Real arch, Real wave) {
   std::vector<Vector> points;
@@ -74,10 +52,10 @@ struct MorphScene {
 };
 
 BaseTag* RecordedTarget(PointObject* mesh, BaseTag* base, const std::vector<Vector>& shape) {
-  BaseTag* target = headless::AddTag(mesh, kMorphTarget);
-  target->GetDataInstance()->SetLink(kTargetBaseLink, base);
+  BaseTag* target = headless::AddTag(mesh, quellary::kTargetTag);
+  target->GetDataInstance()->SetLink(quellary::kTargetBaseLink, base);
   for (size_t i = 0; i < shape.size(); ++i) mesh->GetPointW()[i] = shape[i];
-  headless::PressButton(target, kRecord);
+  headless::PressButton(target, quellary::kRecordButton);
   return target;
 }
 
@@ -86,8 +64,8 @@ BaseTag* RecordedTarget(PointObject* mesh, BaseTag* base, const std::vector<Vect
 MorphScene BuildMorphScene(BaseDocument* doc, LONG blendMode) {
   MorphScene scene;
   scene.mesh = headless::AddPointObject(doc, "Strip", Strip(0.0f, 0.0f));
-  scene.base = headless::AddTag(scene.mesh, kMorphBase);
-  headless::PressButton(scene.base, kRecord);
+  scene.base = headless::AddTag(scene.mesh, quellary::kBaseTag);
+  headless::PressButton(scene.base, quellary::kRecordButton);
   scene.target = RecordedTarget(scene.mesh, scene.base, Strip(2.0f, 0.0f));
   BaseTag* wave = RecordedTarget(scene.mesh, scene.base, Strip(0.0f, 5.0f));
   headless::PressButton(scene.base, kBaseRestore);
@@ -98,17 +76,17 @@ MorphScene BuildMorphScene(BaseDocument* doc, LONG blendMode) {
   scene.mesh->GetPointS()->Select(1);
   scene.mesh->GetPointS()->Select(4);
 
-  scene.controller = headless::AddTag(scene.mesh, kMorphController);
+  scene.controller = headless::AddTag(scene.mesh, quellary::kControllerTag);
   BaseContainer* data = scene.controller->GetDataInstance();
-  headless::PressButton(scene.controller, kAddTarget);
+  headless::PressButton(scene.controller, quellary::kAddTarget);
   const BaseTag* links[] = {scene.base, wave, scene.target};
   const Real positions[] = {0.0f, 100.0f, 50.0f};
   for (LONG block = 0; block < 3; ++block) {
-    data->SetLink(kFirstBlock + kIdsPerBlock * block, links[block]);
-    data->SetReal(kFirstBlock + kIdsPerBlock * block + 1, positions[block]);
+    data->SetLink(quellary::kFirstBlock + kIdsPerBlock * block, links[block]);
+    data->SetReal(quellary::kFirstBlock + kIdsPerBlock * block + 1, positions[block]);
   }
-  data->SetReal(kMorphPosition, 30.0f);
-  data->SetLong(kBlendMode, blendMode);
+  data->SetReal(quellary::kMorphPosition, 30.0f);
+  data->SetLong(quellary::kBlendMode, blendMode);
   return scene;
 }
 
@@ -120,35 +98,35 @@ BaseObject* Null(BaseDocument* doc, const char* name, const Vector& pos) {
 
 // Each of Torsandi's five tags, set up to act.
 void AddKinematics(BaseDocument* doc) {
-  BaseTag* aim = headless::AddTag(Null(doc, "Aimer", Vector()), kAimTag);
-  aim->GetDataInstance()->SetLink(kAimLink, Null(doc, "Goal", Vector(0, 100, 100)));
+  BaseTag* aim = headless::AddTag(Null(doc, "Aimer", Vector()), torsandi::kTargetTag);
+  aim->GetDataInstance()->SetLink(torsandi::kTargetLink, Null(doc, "Goal", Vector(0, 100, 100)));
 
-  BaseContainer* limit = headless::AddTag(Null(doc, "Clamped", Vector(15, 0, 0)), kLimitTag)->GetDataInstance();
-  limit->SetLong(kLimitPositionX, 4);
-  limit->SetReal(kLimitPositionX + 2, -10.0f);
-  limit->SetReal(kLimitPositionX + 3, 10.0f);
+  BaseContainer* limit = headless::AddTag(Null(doc, "Clamped", Vector(15, 0, 0)), torsandi::kLimitTag)->GetDataInstance();
+  limit->SetLong(torsandi::kLimitPositionX, 4);
+  limit->SetReal(torsandi::kLimitPositionX + 2, -10.0f);
+  limit->SetReal(torsandi::kLimitPositionX + 3, 10.0f);
 
   BaseObject* driver = Null(doc, "Driver", Vector());
   driver->SetRot(Vector(0.5f, 0, 0));
-  BaseContainer* apply = headless::AddTag(Null(doc, "Follower", Vector()), kApplyTag)->GetDataInstance();
-  apply->SetLink(kApplySourceLink, driver);
-  apply->SetBool(kApplyRotationH, TRUE);
-  apply->SetBool(kApplyPositionY, TRUE);
-  apply->SetLong(kApplyPositionY + 1, 3);
-  apply->SetReal(kApplyPositionY + 3, 0.1f);
+  BaseContainer* apply = headless::AddTag(Null(doc, "Follower", Vector()), torsandi::kApplyTag)->GetDataInstance();
+  apply->SetLink(torsandi::kApplySourceLink, driver);
+  apply->SetBool(torsandi::kApplyRotationH, TRUE);
+  apply->SetBool(torsandi::kApplyPositionY, TRUE);
+  apply->SetLong(torsandi::kApplyPositionY + 1, 3);
+  apply->SetReal(torsandi::kApplyPositionY + 3, 0.1f);
 
-  BaseContainer* mean = headless::AddTag(Null(doc, "Middle", Vector(1, 1, 1)), kDistanceTag)->GetDataInstance();
-  mean->SetLink(kDistanceLink1, Null(doc, "A", Vector()));
-  mean->SetLink(kDistanceLink1 + 1, Null(doc, "B", Vector(10, 4, -6)));
-  mean->SetBool(kDistancePositionFollowX, TRUE);
-  mean->SetBool(kDistancePositionX, TRUE);
+  BaseContainer* mean = headless::AddTag(Null(doc, "Middle", Vector(1, 1, 1)), torsandi::kDistanceTag)->GetDataInstance();
+  mean->SetLink(torsandi::kDistanceLink1, Null(doc, "A", Vector()));
+  mean->SetLink(torsandi::kDistanceLink1 + 1, Null(doc, "B", Vector(10, 4, -6)));
+  mean->SetBool(torsandi::kDistancePositionFollowX, TRUE);
+  mean->SetBool(torsandi::kDistancePositionX, TRUE);
 
   SplineObject* spline =
       ToSpline(headless::AddPointObject(doc, "Spline", {Vector(), Vector(50, 0, 0), Vector(100, 0, 0)}, nullptr, Ospline));
   spline->ResizeTangents(3);
-  BaseContainer* follow = headless::AddTag(spline, kSplineTag)->GetDataInstance();
-  follow->SetLong(kSplinePointIndex, 1);
-  for (LONG link : kSplineLinks) follow->SetLink(link, Null(doc, "Driver", Vector(50, 20, 0)));
+  BaseContainer* follow = headless::AddTag(spline, torsandi::kSplineTag)->GetDataInstance();
+  follow->SetLong(torsandi::kSplinePointIndex, 1);
+  for (LONG link : torsandi::kSplineLinks) follow->SetLink(link, Null(doc, "Driver", Vector(50, 20, 0)));
 }
 
 class StandardAllocatorSweep : public ::testing::Test {
@@ -275,10 +253,10 @@ TEST_F(StandardAllocatorSweep, MorphTagButtons) {
     LONG button;
   };
   const Press presses[] = {
-      {"base record", &MorphScene::base, kRecord},
+      {"base record", &MorphScene::base, quellary::kRecordButton},
       {"base restore", &MorphScene::base, kBaseRestore},
       {"base switch on", &MorphScene::base, kBaseSwitchOn},
-      {"target record", &MorphScene::target, kRecord},
+      {"target record", &MorphScene::target, quellary::kRecordButton},
       {"target show", &MorphScene::target, kTargetShow},
       {"target base on", &MorphScene::target, kTargetBaseOn},
       {"target mirror XY", &MorphScene::target, kMirrorXY},
@@ -286,9 +264,9 @@ TEST_F(StandardAllocatorSweep, MorphTagButtons) {
       {"target mirror XZ", &MorphScene::target, kMirrorXZ},
       {"target reset selected", &MorphScene::target, kResetSelected},
       {"target select points", &MorphScene::target, kSelectPoints},
-      {"controller add", &MorphScene::controller, kAddTarget},
+      {"controller add", &MorphScene::controller, quellary::kAddTarget},
       {"controller sort", &MorphScene::controller, kSortTargets},
-      {"controller delete", &MorphScene::controller, kFirstBlock + kIdsPerBlock + 5},
+      {"controller delete", &MorphScene::controller, quellary::kFirstBlock + kIdsPerBlock + 5},
   };
   for (const Press& press : presses) {
     MorphScene scene;
