@@ -18,6 +18,26 @@ void SetFulfilled(ParseNode* node, Bool value) {
   if (flagged) flagged->fulfilled = value;
 }
 
+// An array of count pointers: on the stack up to 64, so the common case
+// takes no host allocation, else in host memory. Get() is null without
+// memory.
+template <class T>
+class SmallPointerArray {
+ public:
+  explicit SmallPointerArray(LONG count) : data_(count <= kOnStack ? onStack_ : NewMem<T*>(count)) {}
+  ~SmallPointerArray() {
+    if (data_ != onStack_) DeleteMem(data_);
+  }
+  SmallPointerArray(const SmallPointerArray&) = delete;
+  SmallPointerArray& operator=(const SmallPointerArray&) = delete;
+  T** Get() const { return data_; }
+
+ private:
+  static constexpr LONG kOnStack = 64;
+  T* onStack_[kOnStack];
+  T** data_;
+};
+
 LONG CountNameNodes(ParseNode* tree) {
   LONG count = 0;
   for (; tree; tree = tree->next) count += (tree->type == PARSENODE_NAME && Flagged(tree)) + CountNameNodes(tree->child);
@@ -33,21 +53,17 @@ ParseNodeNSId** CollectNameNodes(ParseNode* tree, ParseNodeNSId** out) {
 }
 
 // The Name nodes of a tree sorted by their contents: marking one name of a
-// long list then costs a search instead of a walk of the whole tree. Small
-// trees keep the index on the stack; without memory for a large one, names
-// are marked by walking the tree, with the same flags.
+// long list then costs a search instead of a walk of the whole tree. Without
+// memory for the index, names are marked by walking the tree, with the same
+// flags.
 class NameNodeIndex {
  public:
-  explicit NameNodeIndex(ParseNode* tree) : tree_(tree), count_(CountNameNodes(tree)) {
-    nodes_ = count_ <= kOnStack ? onStack_ : NewMem<ParseNodeNSId*>(count_);
+  explicit NameNodeIndex(ParseNode* tree) : tree_(tree), count_(CountNameNodes(tree)), array_(count_) {
     if (!nodes_) return;
     CollectNameNodes(tree, nodes_);
     std::sort(nodes_, nodes_ + count_, [](const ParseNodeNSId* a, const ParseNodeNSId* b) {
       return a->contents.Compare(b->contents) < 0;
     });
-  }
-  ~NameNodeIndex() {
-    if (nodes_ != onStack_) DeleteMem(nodes_);
   }
   NameNodeIndex(const NameNodeIndex&) = delete;
   NameNodeIndex& operator=(const NameNodeIndex&) = delete;
@@ -61,11 +77,10 @@ class NameNodeIndex {
   }
 
  private:
-  static constexpr LONG kOnStack = 64;
   ParseNode* tree_;
   LONG count_;
-  ParseNodeNSId* onStack_[kOnStack];
-  ParseNodeNSId** nodes_ = nullptr;
+  SmallPointerArray<ParseNodeNSId> array_;
+  ParseNodeNSId** nodes_ = array_.Get();
 };
 
 void PrintNamesError(LONG id, const String& detail = String()) {
@@ -204,10 +219,6 @@ Bool MarkNamesOfObject(NameNodeIndex& index, BaseObject* op) {
   return result;
 }
 
-// Chains up to this long are kept on the stack; longer ones, from deep
-// scenes, in host memory.
-constexpr LONG kStackChain = 64;
-
 // The number of objects from op up to stopAt or the top, both included.
 LONG ChainLength(BaseObject* op, BaseObject* stopAt) {
   LONG length = 1;
@@ -241,8 +252,8 @@ Bool MarkNames(ParseNode* tree, String names) {
 Bool MarkNamesFromTags(ParseNode* tree, Bool ownOnly, BaseObject* op, BaseObject* stopAt) {
   if (!op) return TRUE;
   const LONG length = ownOnly ? 1 : ChainLength(op, stopAt);
-  BaseObject* onStack[kStackChain];
-  BaseObject** chain = length <= kStackChain ? onStack : NewMem<BaseObject*>(length);
+  SmallPointerArray<BaseObject> array(length);
+  BaseObject** chain = array.Get();
   if (!chain) {
     GePrint("[MarkNamesFromTags()] Could not allocate the chain of parents!");
     return FALSE;
@@ -253,7 +264,6 @@ Bool MarkNamesFromTags(ParseNode* tree, Bool ownOnly, BaseObject* op, BaseObject
   Bool result = TRUE;
   for (LONG i = length - 1; i >= 0; --i)
     if (!MarkNamesOfObject(index, chain[i])) result = FALSE;
-  if (chain != onStack) DeleteMem(chain);
   return result;
 }
 
