@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Morph/MorphControllerTag.h"
+#include "Morph/MorphCurveBatch.h"
 #include "morph_controller_fixture.h"
 
 namespace {
@@ -65,15 +66,16 @@ class MorphCurveBlendTest : public MorphControllerTest {
     return Vector(d(random_), d(random_), d(random_));
   }
 
-  // Sorted differences on about a third of the points; some indices twice,
-  // some differences zero (the point keeps its base position) and some a
-  // return along the previous target's path.
-  targettest::DeltaList RandomDeltas() {
+  // Sorted differences on about a third of the points (dense: on nearly all,
+  // so that runs of points move in every target); some indices twice, some
+  // differences zero (the point keeps its base position) and some a return
+  // along the previous target's path.
+  targettest::DeltaList RandomDeltas(bool dense) {
     targettest::DeltaList deltas;
-    std::uniform_int_distribution<int> pick(0, 8);
+    std::uniform_int_distribution<int> pick(0, dense ? 60 : 8);
     for (LONG i = 0; i < kPoints; ++i) {
       const int roll = pick(random_);
-      if (roll < 3) deltas.emplace_back(i, RandomVector(3.0f));
+      if (roll < 3 || roll > 8) deltas.emplace_back(i, RandomVector(3.0f));
       if (roll == 3) deltas.emplace_back(i, Vector());
       if (roll == 4) {
         deltas.emplace_back(i, RandomVector(1.0f));
@@ -84,9 +86,31 @@ class MorphCurveBlendTest : public MorphControllerTest {
   }
 
   std::mt19937 random_{20261212};
+
+  void ExpectPointByPointCurve(bool dense);
 };
 
-TEST_F(MorphCurveBlendTest, EveryModeAndEasingGivesThePointByPointCurveToTheLastBit) {
+class MorphCurveBlendLanesTest : public MorphCurveBlendTest, public testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    MorphCurveBatch::AllowWideInstructions(TRUE);
+    MorphCurveBlendTest::TearDown();
+  }
+};
+
+// The plain and the AVX2 lanes (where the processor has it) on sparse
+// targets and on dense ones, whose points the four lists name in step.
+TEST_P(MorphCurveBlendLanesTest, EveryModeAndEasingGivesThePointByPointCurveToTheLastBit) {
+  MorphCurveBatch::AllowWideInstructions(GetParam());
+  for (const bool dense : {false, true}) {
+    SCOPED_TRACE(dense ? "dense" : "sparse");
+    ExpectPointByPointCurve(dense);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndWide, MorphCurveBlendLanesTest, testing::Bool());
+
+void MorphCurveBlendTest::ExpectPointByPointCurve(bool dense) {
   std::vector<Vector> rest;
   for (LONG i = 0; i < kPoints; ++i) rest.push_back(RandomVector(10.0f));
   PointObject* mesh = Mesh(rest);
@@ -95,7 +119,7 @@ TEST_F(MorphCurveBlendTest, EveryModeAndEasingGivesThePointByPointCurveToTheLast
   std::vector<targettest::DeltaList> deltas;
   for (LONG t = 0; t < kTargets; ++t) {
     targets.push_back(TargetOf(base, mesh));
-    deltas.push_back(RandomDeltas());
+    deltas.push_back(RandomDeltas(dense));
     targettest::Append(*TargetStorage(targets.back()), deltas.back());
   }
   const Real positions[kTargets] = {0.0f, 30.0f, 55.0f, 80.0f, 100.0f};

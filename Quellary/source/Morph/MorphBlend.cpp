@@ -102,6 +102,42 @@ void Gather(const MorphDelta* (&cursors)[kCurveTargets], LONG index, const Vecto
   }
 }
 
+// Dense targets name the same points in the same order, one difference each.
+// While they do, the four lists advance together without a search for the
+// lowest index; the batch gets the same lanes as Gather would give it.
+void GatherInStep(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStorage& base, LONG baseCount,
+                  MorphCurveBatch& batch) {
+  const MorphDelta* a = cursors[0];
+  const MorphDelta* b = cursors[1];
+  const MorphDelta* c = cursors[2];
+  const MorphDelta* d = cursors[3];
+  while (a && b && c && d && !batch.Full()) {
+    const LONG index = a->index;
+    if ((b->index != index) | (c->index != index) | (d->index != index)) break;
+    if (index < 0 || index >= baseCount) break;
+    const MorphDelta* na = a->GetNextDelta();
+    const MorphDelta* nb = b->GetNextDelta();
+    const MorphDelta* nc = c->GetNextDelta();
+    const MorphDelta* nd = d->GetNextDelta();
+    if ((na && na->index == index) || (nb && nb->index == index) || (nc && nc->index == index) ||
+        (nd && nd->index == index))
+      break;
+    batch.Start(index, base.points[index]);
+    batch.SetDifference(0, a->delta);
+    batch.SetDifference(1, b->delta);
+    batch.SetDifference(2, c->delta);
+    batch.SetDifference(3, d->delta);
+    a = na;
+    b = nb;
+    c = nc;
+    d = nd;
+  }
+  cursors[0] = a;
+  cursors[1] = b;
+  cursors[2] = c;
+  cursors[3] = d;
+}
+
 // Walks the four lists once, in step, handing each mentioned point to the batch.
 void WalkCurve(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStorage& base, PointObject* object,
                MorphCurveBatch& batch) {
@@ -111,7 +147,13 @@ void WalkCurve(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStora
   Bool written = FALSE;
   Bool pastObject = FALSE;
   LONG index = 0;
-  while (LowestIndex(cursors, &index)) {
+  for (;;) {
+    GatherInStep(cursors, base, baseCount, batch);
+    if (batch.Full()) {
+      batch.Flush(points, pointCount, &written, &pastObject);
+      continue;
+    }
+    if (!LowestIndex(cursors, &index)) break;
     if (const CHAR* reason = UnplaceableIndex(index, baseCount)) {
       batch.Flush(points, pointCount, &written, &pastObject);
       GePrint(reason);
@@ -120,7 +162,6 @@ void WalkCurve(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStora
       return;
     }
     Gather(cursors, index, base.points[index], batch);
-    if (batch.Full()) batch.Flush(points, pointCount, &written, &pastObject);
   }
   batch.Flush(points, pointCount, &written, &pastObject);
   if (pastObject) GePrint(GeLoadString(IDS_CONTROLLER_PAST_POINTS));

@@ -3,13 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+// Eight lanes at a time where the processor has AVX2. Both copies of the
+// loops do the same IEEE operations in the same order (nothing is fused:
+// the file is built without contraction), so they agree to the last bit.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define MORPH_WIDE_LANES 1
+#define MORPH_LANE_LOOP __attribute__((always_inline)) inline
+#else
+#define MORPH_WIDE_LANES 0
+#define MORPH_LANE_LOOP inline
+#endif
+
 namespace {
+
+Bool wideAllowed = TRUE;
+
+Bool WideLanesAvailable() {
+#if MORPH_WIDE_LANES
+  return wideAllowed && __builtin_cpu_supports("avx2");
+#else
+  return FALSE;
+#endif
+}
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr Real kTiny = 1e-7f;
 constexpr LONG kLanes = MorphCurveBatch::kLanes;
 
-Real Length(Real x, Real y, Real z) { return std::sqrt(x * x + y * y + z * z); }
+MORPH_LANE_LOOP Real Length(Real x, Real y, Real z) { return std::sqrt(x * x + y * y + z * z); }
 
 // One handle of every lane: its offset from its end of the interval (zero
 // where the neighbouring interval or the tangent has no length) and the dot
@@ -24,7 +45,8 @@ struct HandleLanes {
 MorphCurveBatch::MorphCurveBatch(Real weight, Real tangentScale, LONG blendMode, const Real (&strengths)[kTargets])
     : tangentScale_(tangentScale),
       alternativeTangents_(blendMode == 3 || blendMode == 4),
-      shortensHandles_(blendMode == 1 || blendMode == 3) {
+      shortensHandles_(blendMode == 1 || blendMode == 3),
+      wide_(WideLanesAvailable()) {
   const Real t = weight;
   const Real s = 1.0f - t;
   coefficients_[0] = s * s * s;
@@ -34,9 +56,27 @@ MorphCurveBatch::MorphCurveBatch(Real weight, Real tangentScale, LONG blendMode,
   std::copy(strengths, strengths + kTargets, strengths_);
 }
 
-void MorphCurveBatch::Flush(Vector* points, LONG pointCount, Bool* written, Bool* pastObject) {
+void MorphCurveBatch::AllowWideInstructions(Bool allow) { wideAllowed = allow; }
+
+void MorphCurveBatch::Work() {
+  if (wide_) {
+    WorkWide();
+    return;
+  }
   ControlPoints();
   Curves();
+}
+
+#if MORPH_WIDE_LANES
+__attribute__((target("avx2")))
+#endif
+void MorphCurveBatch::WorkWide() {
+  ControlPoints();
+  Curves();
+}
+
+void MorphCurveBatch::Flush(Vector* points, LONG pointCount, Bool* written, Bool* pastObject) {
+  Work();
   for (LONG lane = 0; lane < count_; ++lane) {
     const LONG index = index_[lane];
     if (index < pointCount) {
@@ -51,7 +91,7 @@ void MorphCurveBatch::Flush(Vector* points, LONG pointCount, Bool* written, Bool
 
 // A target's shape of the point: its base position moved by the target's
 // differences times its strength.
-void MorphCurveBatch::ControlPoints() {
+MORPH_LANE_LOOP void MorphCurveBatch::ControlPoints() {
   for (LONG k = 0; k < kTargets; ++k) {
     Lanes& c = control_[k];
     const Real strength = strengths_[k];
@@ -64,22 +104,25 @@ void MorphCurveBatch::ControlPoints() {
   }
 }
 
-bool MorphCurveBatch::SameAsBase(const Lanes& control, LONG i) const {
+MORPH_LANE_LOOP LONG MorphCurveBatch::SameAsBase(const Lanes& control, LONG i) const {
   return (control.x[i] == base_.x[i]) & (control.y[i] == base_.y[i]) & (control.z[i] == base_.z[i]);
 }
 
-void MorphCurveBatch::Curves() {
+MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
   const Lanes& p0 = control_[0];
   const Lanes& p1 = control_[1];
   const Lanes& p2 = control_[2];
   const Lanes& p3 = control_[3];
   HandleLanes start, end;
   Real handleLength[kLanes];
-  bool interval[kLanes];
+  LONG interval[kLanes];
+  LONG still[kLanes];
   for (LONG i = 0; i < count_; ++i) {
     const Real ix = p2.x[i] - p1.x[i], iy = p2.y[i] - p1.y[i], iz = p2.z[i] - p1.z[i];
     const Real length = Length(ix, iy, iz);
     interval[i] = length > kTiny;
+    // A point whose four shapes are its base position stays there exactly.
+    still[i] = SameAsBase(p0, i) & SameAsBase(p1, i) & SameAsBase(p2, i) & SameAsBase(p3, i);
     const Real ux = ix / length, uy = iy / length, uz = iz / length;
     handleLength[i] = length * tangentScale_ * 0.3f;
 
@@ -120,23 +163,21 @@ void MorphCurveBatch::Curves() {
   }
   const Real c0 = coefficients_[0], c1 = coefficients_[1], c2 = coefficients_[2], c3 = coefficients_[3];
   for (LONG i = 0; i < count_; ++i) {
-    const bool on = interval[i];
+    const LONG on = interval[i];
     const Real bx = on ? p1.x[i] + start.x[i] * factors[0][i] : p1.x[i];
     const Real by = on ? p1.y[i] + start.y[i] * factors[0][i] : p1.y[i];
     const Real bz = on ? p1.z[i] + start.z[i] * factors[0][i] : p1.z[i];
     const Real cx = on ? p2.x[i] + end.x[i] * factors[1][i] : p2.x[i];
     const Real cy = on ? p2.y[i] + end.y[i] * factors[1][i] : p2.y[i];
     const Real cz = on ? p2.z[i] + end.z[i] * factors[1][i] : p2.z[i];
-    // A point whose four shapes are its base position stays there exactly.
-    const bool still = SameAsBase(p0, i) & SameAsBase(p1, i) & SameAsBase(p2, i) & SameAsBase(p3, i);
-    result_.x[i] = still ? base_.x[i] : p1.x[i] * c0 + bx * c1 + cx * c2 + p2.x[i] * c3;
-    result_.y[i] = still ? base_.y[i] : p1.y[i] * c0 + by * c1 + cy * c2 + p2.y[i] * c3;
-    result_.z[i] = still ? base_.z[i] : p1.z[i] * c0 + bz * c1 + cz * c2 + p2.z[i] * c3;
+    result_.x[i] = still[i] ? base_.x[i] : p1.x[i] * c0 + bx * c1 + cx * c2 + p2.x[i] * c3;
+    result_.y[i] = still[i] ? base_.y[i] : p1.y[i] * c0 + by * c1 + cy * c2 + p2.y[i] * c3;
+    result_.z[i] = still[i] ? base_.z[i] : p1.z[i] * c0 + bz * c1 + cz * c2 + p2.z[i] * c3;
   }
 }
 
 // 1 up to a right-angled turn, falling to 0 where the path turns back.
-void MorphCurveBatch::ShortenHandles(const Real (&turns)[kLanes], Real (&factors)[kLanes], LONG count) {
+MORPH_LANE_LOOP void MorphCurveBatch::ShortenHandles(const Real (&turns)[kLanes], Real (&factors)[kLanes], LONG count) {
   for (LONG i = 0; i < count; ++i) {
     const Real turnBack = std::min(std::max(0.0f, turns[i]), 1.0f);
     factors[i] = static_cast<Real>(std::acos(turnBack) * 2.0 / kPi);

@@ -37,14 +37,22 @@ class MorphCurveBatch {
   // The batch is empty afterwards.
   void Flush(Vector* points, LONG pointCount, Bool* written, Bool* pastObject);
 
+  // Whether the lanes may run on AVX2 where the processor has it; TRUE
+  // unless a test turns it off to check that both give the same bits.
+  static void AllowWideInstructions(Bool allow);
+
  private:
   struct Lanes {
     Real x[kLanes], y[kLanes], z[kLanes];
   };
 
+  // The lane loops, inlined into a plain and an AVX2 copy of Work.
+  void Work();
+  void WorkWide();
   void ControlPoints();
   void Curves();
-  bool SameAsBase(const Lanes& control, LONG i) const;
+  // 1 where the lane's shape is its base position, else 0.
+  LONG SameAsBase(const Lanes& control, LONG i) const;
   // The factor of each handle from its turn: 1 up to a right angle, 0 where
   // the path turns back on itself.
   static void ShortenHandles(const Real (&turns)[kLanes], Real (&factors)[kLanes], LONG count);
@@ -53,6 +61,7 @@ class MorphCurveBatch {
   Real tangentScale_;
   Bool alternativeTangents_;
   Bool shortensHandles_;
+  Bool wide_;
   Real strengths_[kTargets];
 
   LONG count_ = 0;
@@ -61,8 +70,6 @@ class MorphCurveBatch {
   Lanes control_[kTargets];
   Bool moved_[kTargets][kLanes];
   Lanes result_;
-  // Unit vectors of the neighbouring intervals, kept for the shortening.
-  Lanes unit_, outerUnit_[2];
 };
 
 #endif
