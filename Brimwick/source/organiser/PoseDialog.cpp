@@ -1,6 +1,7 @@
 #include "PoseDialog.h"
 
 #include "../foundation/Parser.h"
+#include "ActiveObjects.h"
 #include "BrimwickIds.h"
 #include "DialogInstance.h"
 #include "EnterNameCommentDialog.h"
@@ -47,17 +48,14 @@ void MoveJoints(CPoseNode* from, CPoseNode* to) {
 }
 
 // One undo step; a branch that fails is reported and the others still get the pose.
-void SetPoseOnObjects(BaseDocument* doc, const AtomArray* objects, CPoseNode* pose, ParseNode* filter) {
+void SetPoseOnObjects(BaseDocument* doc, const CActiveObjects& objects, CPoseNode* pose, ParseNode* filter) {
   doc->StartUndo();
-  for (LONG i = 0; i < objects->GetCount(); ++i) {
-    C4DAtom* atom = objects->GetIndex(i);
-    if (!atom || !atom->IsInstanceOf(Obase)) continue;
-    BaseObject* op = static_cast<BaseObject*>(atom);
+  objects.ForEach([&](BaseObject* op) {
     doc->AddUndo(UNDO_CHANGE, op);
     CVandrelSetPoseApplier applier(doc, pose, filter);
     applier.SetStopOnFailure(TRUE);
     if (!applier.ApplyToBranch(op)) MessageDialog(GeLoadString(IDS_POSE_SET_FAILED));
-  }
+  });
   doc->EndUndo();
   EventAdd(0);
 }
@@ -182,19 +180,13 @@ Bool CPoseDialog::ParseFilter(ParseNode** tree) {
 // Joints are appended to those the pose has.
 Bool CPoseDialog::CapturePose(CPoseNode* pose) {
   BaseDocument* doc = GetActiveDocument();
-  AtomArray* objects = doc ? AtomArray::Alloc() : nullptr;
-  if (!objects) return FALSE;
-  doc->GetActiveObjects(objects, TRUE);
-  C4DAtom* op = objects->GetCount() == 1 ? objects->GetIndex(0) : nullptr;
-  AtomArray::Free(objects);
+  const CActiveObjects active(doc);
+  BaseObject* op = active.GetCount() == 1 ? active.GetObject(0) : nullptr;
   ParseNode* filter = nullptr;
   if (!op || !ParseFilter(&filter)) return FALSE;
-  Bool captured = TRUE;
-  if (op->IsInstanceOf(Obase)) {
-    CVandrelGetPoseApplier applier(doc, pose, filter);
-    applier.SetStopOnFailure(TRUE);
-    captured = applier.ApplyToBranch(static_cast<BaseObject*>(op));
-  }
+  CVandrelGetPoseApplier applier(doc, pose, filter);
+  applier.SetStopOnFailure(TRUE);
+  const Bool captured = applier.ApplyToBranch(op);
   DeleteObj(filter);
   return captured;
 }
@@ -248,15 +240,12 @@ void CPoseDialog::SetPose() {
   CPoseNode* pose = GetSinglePose(&line);
   BaseDocument* doc = GetActiveDocument();
   if (!pose || !doc) return;
-  AtomArray* objects = AtomArray::Alloc();
-  if (!objects) return;
-  doc->GetActiveObjects(objects, TRUE);
+  const CActiveObjects active(doc);
   ParseNode* filter = nullptr;
-  if (objects->GetCount() > 0 && ParseFilter(&filter)) {
-    SetPoseOnObjects(doc, objects, pose, filter);
+  if (active.GetCount() > 0 && ParseFilter(&filter)) {
+    SetPoseOnObjects(doc, active, pose, filter);
     DeleteObj(filter);
   }
-  AtomArray::Free(objects);
 }
 
 CPoseDialog* GetPoseDialog(Bool open) { return g_instance.Get(open); }
