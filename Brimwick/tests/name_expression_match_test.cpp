@@ -108,9 +108,13 @@ TEST_F(NameExpressionMatchTest, TheDeepestObjectOfAVeryDeepSceneIsSelectedByItsP
   while (deepest->GetDown()) deepest = deepest->GetDown();
   loaded->SetActiveObject(deepest);
 
-  EXPECT_TRUE(SelectByExpression("a & !b & c & d", NS_SELECT_ONLY, FALSE, FALSE, FALSE, FALSE, TRUE));
+  NSSelectionRequest request;
+  request.mode = NS_SELECT_ONLY;
+  request.walk.scope = NSScope::ActiveBranches;
+  request.walk.respectBlocking = FALSE;
+  EXPECT_TRUE(SelectByExpression("a & !b & c & d", request));
   EXPECT_TRUE(deepest->GetBit(BIT_ACTIVE));
-  EXPECT_TRUE(SelectByExpression("b", NS_SELECT_ONLY, FALSE, FALSE, FALSE, FALSE, TRUE));
+  EXPECT_TRUE(SelectByExpression("b", request));
   EXPECT_FALSE(deepest->GetBit(BIT_ACTIVE)) << "the middle object withdrew b";
   EXPECT_TRUE(headless::ConsoleText().empty());
 }

@@ -10,6 +10,7 @@
 #include "NamedStructureActions.h"
 #include "NamedStructureDialog.h"
 #include "Registration.h"
+#include "NamedStructureRequests.h"
 #include "VandrelNSAppliers.h"
 
 namespace {
@@ -27,8 +28,74 @@ const LONG kEditMenu[] = {IDM_CUT,         IDM_CUT_ADD,        IDM_COPY, IDM_COP
 const LONG kLayerMenu[] = {IDM_LAYER_NEW,      IDM_LAYER_EDIT, IDM_LAYER_ADD_NAME, IDM_LAYER_EXCLUDE_NAME,
                            IDM_LAYER_SHOW_STRUCTURE, 0,    IDM_PROTECT,        IDM_UNPROTECT};
 
-const LONG kButtonColumns[] = {LAYER_COLUMN_SHOW, LAYER_COLUMN_HIDE, LAYER_COLUMN_UNDEFINED, LAYER_COLUMN_SELECT,
-                               LAYER_COLUMN_DESELECT};
+// Every action of the dialog on the matching objects looks at the whole
+// document, matches inherited names too and respects the blocking tags.
+constexpr NSWalk LayerWalk() {
+  NSWalk walk;
+  walk.scope = NSScope::WholeDocument;
+  walk.ownOnly = FALSE;
+  walk.respectBlocking = TRUE;
+  return walk;
+}
+
+constexpr NSVisibilityRequest EditorVisibility(NSVisibilityMode mode) {
+  NSVisibilityRequest request;
+  request.mode = mode;
+  request.affectOthers = FALSE;
+  request.editor = TRUE;
+  request.render = FALSE;
+  request.walk = LayerWalk();
+  return request;
+}
+
+// Selecting makes a new selection and unfolds the parents; deselecting
+// keeps the rest of the selection.
+constexpr NSSelectionRequest Selection(Bool select) {
+  NSSelectionRequest request;
+  request.mode = select ? NS_SELECT_AND_UNFOLD : NS_SELECT_ONLY;
+  request.select = select;
+  request.keepSelection = !select;
+  request.walk = LayerWalk();
+  return request;
+}
+
+// A button column of the list: its label and what it asks for.
+struct LayerButton {
+  LONG column;
+  LONG label;
+  Bool selects;
+  NSVisibilityRequest visibility;
+  NSSelectionRequest selection;
+};
+
+constexpr LayerButton VisibilityColumn(LONG column, LONG label, NSVisibilityMode mode) {
+  return {column, label, FALSE, EditorVisibility(mode), NSSelectionRequest()};
+}
+
+constexpr LayerButton SelectionColumn(LONG column, LONG label, Bool select) {
+  return {column, label, TRUE, NSVisibilityRequest(), Selection(select)};
+}
+
+constexpr LayerButton kButtonColumns[] = {
+    VisibilityColumn(LAYER_COLUMN_SHOW, IDS_LAYER_SHOW, NS_VISIBILITY_SHOW),
+    VisibilityColumn(LAYER_COLUMN_HIDE, IDS_LAYER_HIDE, NS_VISIBILITY_HIDE),
+    VisibilityColumn(LAYER_COLUMN_UNDEFINED, IDS_LAYER_UNDEFINED, NS_VISIBILITY_UNDEFINED),
+    SelectionColumn(LAYER_COLUMN_SELECT, IDS_LAYER_SELECT, TRUE),
+    SelectionColumn(LAYER_COLUMN_DESELECT, IDS_LAYER_DESELECT, FALSE),
+};
+
+// What the named-structure dialog gets from a layer: showing in the editor
+// and selecting anew.
+constexpr NSDialogValues ShowStructureValues() {
+  NSDialogValues values;
+  values.choice = 0;
+  values.visibility = LayerWalk();
+  values.editor = TRUE;
+  values.render = FALSE;
+  values.selection = LayerWalk();
+  values.keepSelection = FALSE;
+  return values;
+}
 
 CLayerNode* LayerAt(LONG line) {
   CLayerList* list = GetLayerList();
@@ -106,7 +173,7 @@ void CLayerDialog::FinishLayout() {
   BaseContainer layout;
   layout.SetLong(LAYER_COLUMN_NAME, LISTVIEW_COLUMN_TEXT);
   layout.SetLong(LAYER_COLUMN_KIND, LISTVIEW_COLUMN_TEXT);
-  for (LONG column : kButtonColumns) layout.SetLong(column, LISTVIEW_COLUMN_BUTTON);
+  for (const LayerButton& button : kButtonColumns) layout.SetLong(button.column, LISTVIEW_COLUMN_BUTTON);
   listView.SetLayout(LAYER_LINE_INDEX - 1, layout);
 }
 
@@ -127,8 +194,7 @@ void CLayerDialog::RebuildListView() {
     BaseContainer data;
     data.SetString(LAYER_COLUMN_NAME, layer->name);
     data.SetString(LAYER_COLUMN_KIND, GeLoadString(layer->simple ? IDS_LAYER_SIMPLE : IDS_LAYER_NOT_SIMPLE));
-    for (LONG column : kButtonColumns)
-      data.SetString(column, GeLoadString(IDS_LAYER_SHOW + column - LAYER_COLUMN_SHOW));
+    for (const LayerButton& button : kButtonColumns) data.SetString(button.column, GeLoadString(button.label));
     data.SetString(LAYER_LINE_INDEX, LongToString(line));
     listView.SetItem(line, data);
   }
@@ -211,14 +277,12 @@ void CLayerDialog::AddName(Bool exclude) {
     AddNameToActiveObjects(layer->expression, TRUE);
 }
 
-// Shows the matching objects in the editor and selects them, each over the
-// whole document and respecting the blocking tags.
 void CLayerDialog::ShowStructure() {
   LONG line = 0;
   CLayerNode* layer = GetSingleLayer(&line);
   CNamedStructureDialog* dialog = layer ? GetNamedStructureDialog(TRUE) : nullptr;
   if (!dialog) return;
-  dialog->SetExpression(layer->expression, 0, TRUE, TRUE, FALSE, TRUE, FALSE, 0, TRUE, TRUE, FALSE, FALSE);
+  dialog->SetExpression(layer->expression, ShowStructureValues());
 }
 
 void CLayerDialog::ListEvent(const BaseContainer& msg) {
@@ -230,17 +294,16 @@ void CLayerDialog::ListEvent(const BaseContainer& msg) {
     EditLayer(line);
 }
 
-// Columns 3 to 5 set the editor visibility (modes 0 to 2) of the matching
-// objects, 6 selects them anew and 7 deselects them.
 void CLayerDialog::ColumnButton(LONG line, LONG column) {
   CLayerNode* layer = LayerAt(line);
   if (!layer) return;
-  if (column >= LAYER_COLUMN_SHOW && column <= LAYER_COLUMN_UNDEFINED)
-    SetVisibilityByExpression(layer->expression, column - LAYER_COLUMN_SHOW, FALSE, TRUE, TRUE, FALSE, TRUE, FALSE);
-  else if (column == LAYER_COLUMN_SELECT)
-    SelectByExpression(layer->expression, 0, TRUE, FALSE, TRUE, FALSE, TRUE);
-  else if (column == LAYER_COLUMN_DESELECT)
-    SelectByExpression(layer->expression, 1, TRUE, FALSE, TRUE, TRUE, FALSE);
+  for (const LayerButton& button : kButtonColumns) {
+    if (button.column != column) continue;
+    if (button.selects)
+      SelectByExpression(layer->expression, button.selection);
+    else
+      SetVisibilityByExpression(layer->expression, button.visibility);
+  }
 }
 
 void CLayerDialog::Generate() {

@@ -79,47 +79,35 @@ Bool CVandrelNSProtectionApplier::Apply(BaseObject* op) {
 Bool CVandrelNSProtectionApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
 Bool CVandrelNSProtectionApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
-CVandrelNSSelectionApplier::CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, LONG mode,
-                                                       Bool ownOnly, Bool select, Bool respectBlockFolding)
-    : doc(doc),
-      expression(expression),
-      mode(mode),
-      ownOnly(ownOnly),
-      select(select),
-      respectBlockFolding(respectBlockFolding) {}
+CVandrelNSSelectionApplier::CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression,
+                                                       const NSSelectionRequest& request)
+    : doc(doc), expression(expression), request(request) {}
 
 Bool CVandrelNSSelectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, ownOnly, op, &matches)) return FALSE;
+  if (!Match(expression, request.walk.ownOnly, op, &matches)) return FALSE;
   if (!matches) return TRUE;
+  const NSSelectionMode mode = request.mode;
   if (mode == NS_SELECT_AND_UNFOLD || mode == NS_SELECT_ONLY)
-    doc->SetActiveObject(op, select ? SELECTION_ADD : SELECTION_SUB);
-  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, respectBlockFolding);
+    doc->SetActiveObject(op, request.select ? SELECTION_ADD : SELECTION_SUB);
+  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, request.walk.respectBlocking);
   return TRUE;
 }
 
 Bool CVandrelNSSelectionApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
 Bool CVandrelNSSelectionApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
-CVandrelNSVisibilityApplier::CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, LONG mode,
-                                                         Bool render, Bool editor, Bool ownOnly,
-                                                         Bool respectBlockVisibility, Bool affectOthers)
-    : doc(doc),
-      expression(expression),
-      mode(mode),
-      render(render),
-      editor(editor),
-      ownOnly(ownOnly),
-      respectBlockVisibility(respectBlockVisibility),
-      affectOthers(affectOthers) {}
+CVandrelNSVisibilityApplier::CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression,
+                                                         const NSVisibilityRequest& request)
+    : doc(doc), expression(expression), request(request) {}
 
 Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const {
-  switch (mode) {
+  switch (request.mode) {
     case NS_VISIBILITY_SHOW:
     case NS_VISIBILITY_HIDE: {
-      if (!matches && !affectOthers) return FALSE;
-      const Bool hideMatching = mode == NS_VISIBILITY_HIDE;
+      if (!matches && !request.affectOthers) return FALSE;
+      const Bool hideMatching = request.mode == NS_VISIBILITY_HIDE;
       const Bool hide = matches ? hideMatching : !hideMatching;
       *editorMode = *renderMode = hide ? MODE_OFF : MODE_ON;
       return TRUE;
@@ -139,18 +127,18 @@ Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* e
 Bool CVandrelNSVisibilityApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, ownOnly, op, &matches)) return FALSE;
+  if (!Match(expression, request.walk.ownOnly, op, &matches)) return FALSE;
   LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;
   if (!NewModes(op, matches, &editorMode, &renderMode)) return TRUE;
   if (doc) doc->AddUndo(UNDO_CHANGE_SMALL, op);
-  if (render) op->SetMode(OBJECT_MODE_RENDER, renderMode);
-  if (editor) op->SetMode(OBJECT_MODE_EDITOR, editorMode);
+  if (request.render) op->SetMode(OBJECT_MODE_RENDER, renderMode);
+  if (request.editor) op->SetMode(OBJECT_MODE_EDITOR, editorMode);
   return TRUE;
 }
 
 Bool CVandrelNSVisibilityApplier::IsOpen(BaseObject* op) const {
   if (!op) return FALSE;
-  return !respectBlockVisibility || !FindTag(op, ID_BLOCKVISIBILITYTAG);
+  return !request.walk.respectBlocking || !FindTag(op, ID_BLOCKVISIBILITYTAG);
 }
 
 Bool CVandrelNSVisibilityApplier::ShouldApply(BaseObject* op) { return IsOpen(op); }

@@ -3,6 +3,7 @@
 
 #include "../foundation/ParseNode.h"
 #include "../foundation/VandrelApplier.h"
+#include "NamedStructureRequests.h"
 
 // Appliers over the structure names of the visited objects. The matching
 // ones read expression (a tree of ParseNodeNSIds that stays the caller's)
@@ -41,19 +42,12 @@ class CVandrelNSProtectionApplier : public CVandrelApplier {
   LONG protect;
 };
 
-// Modes of CVandrelNSSelectionApplier.
-enum : LONG {
-  NS_SELECT_AND_UNFOLD = 0,
-  NS_SELECT_ONLY = 1,
-  NS_UNFOLD_ONLY = 2,
-};
-
 // Adds the matching objects to doc's selection or removes them from it, and
-// shows their parents unfolded; records no undo.
+// shows their parents unfolded; records no undo. The request's scope and
+// keepSelection are its caller's.
 class CVandrelNSSelectionApplier : public CVandrelApplier {
  public:
-  CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, LONG mode, Bool ownOnly, Bool select,
-                             Bool respectBlockFolding);
+  CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, const NSSelectionRequest& request);
 
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
@@ -62,29 +56,16 @@ class CVandrelNSSelectionApplier : public CVandrelApplier {
  private:
   BaseDocument* doc;
   ParseNode* expression;
-  LONG mode;
-  LONG ownOnly;
-  LONG select;
-  LONG respectBlockFolding;
-};
-
-// Modes of CVandrelNSVisibilityApplier.
-enum : LONG {
-  NS_VISIBILITY_SHOW = 0,
-  NS_VISIBILITY_HIDE = 1,
-  NS_VISIBILITY_UNDEFINED = 2,
-  NS_VISIBILITY_TOGGLE = 3,
+  NSSelectionRequest request;
 };
 
 // Sets the editor and render visibility of the matching objects, and with
 // affectOthers shows the others when hiding and hides them when showing.
 // Each changed object is recorded in doc's open undo step first, also when
-// neither mode is written. With respectBlockVisibility an object that
-// carries a BlockVisibilityTag keeps its branch as it is.
+// neither mode is written. The request's scope is its caller's.
 class CVandrelNSVisibilityApplier : public CVandrelApplier {
  public:
-  CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, LONG mode, Bool render, Bool editor,
-                              Bool ownOnly, Bool respectBlockVisibility, Bool affectOthers);
+  CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, const NSVisibilityRequest& request);
 
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
@@ -97,12 +78,7 @@ class CVandrelNSVisibilityApplier : public CVandrelApplier {
 
   BaseDocument* doc;
   ParseNode* expression;
-  LONG mode;
-  LONG render;
-  LONG editor;
-  LONG ownOnly;
-  LONG respectBlockVisibility;
-  LONG affectOthers;
+  NSVisibilityRequest request;
 };
 
 #endif
