@@ -13,21 +13,15 @@
 #include "organiser/BrimwickIds.h"
 #include "organiser/EnterNameCommentDialog.h"
 #include "organiser/PoseDialog.h"
-#include "scene_fixture.h"
+#include "storage_list_dialog_fixture.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-using Lines = std::vector<LONG>;
 
-class PoseDialogTest : public BrimwickSceneTest {
+class PoseDialogTest : public StorageListDialogTest {
  protected:
-  void TearDown() override {
-    host::FailNthAllocation(0);
-    headless::ClearModalAnswers();
-  }
-
-  static std::string Text(LONG id) { return headless::Utf8(GeLoadString(id)); }
+  PoseDialogTest() : StorageListDialogTest(ID_POSEDIALOG, IDC_POSE_LIST, POSE_LINE_INDEX) {}
 
   // A storage tag on a new object with poses of these names, each commented
   // "<name> comment" and without joints.
@@ -55,14 +49,6 @@ class PoseDialogTest : public BrimwickSceneTest {
     return op;
   }
 
-  // Opens the dialog through its command with tag as the one active tag;
-  // captures, undo steps and the event log are cleared after.
-  GeDialog* Open(BaseTag* tag) {
-    GeDialog* dialog = OpenByCommand(ID_POSEDIALOG, tag);
-    Forget();
-    return dialog;
-  }
-
   // Opens the dialog on tag, captures the pose "Reach" of joint, selects its
   // line and moves joint to the origin.
   GeDialog* OpenOnCapturedPose(BaseTag* tag, BaseObject* joint) {
@@ -75,27 +61,10 @@ class PoseDialogTest : public BrimwickSceneTest {
     return dialog;
   }
 
-  static SimpleListView* View(GeDialog* dialog) { return headless::AttachedListView(dialog, IDC_POSE_LIST); }
-  static Names Shown(GeDialog* dialog) {
+  Names Shown(GeDialog* dialog) const {
     Names names;
-    SimpleListView* view = View(dialog);
-    BaseContainer data;
-    LONG id = 0;
-    for (LONG i = 0; view && view->GetItemLine(i, &id, &data); ++i) {
-      EXPECT_EQ(id, i);
-      EXPECT_EQ(headless::Utf8(data.GetString(POSE_LINE_INDEX)), std::to_string(i));
-      names.push_back(headless::Utf8(data.GetString(POSE_LINE_NAME)));
-    }
+    for (const BaseContainer& data : LineData(dialog)) names.push_back(headless::Utf8(data.GetString(POSE_LINE_NAME)));
     return names;
-  }
-  static Lines SelectedLines(GeDialog* dialog) {
-    BaseSelect selection;
-    SimpleListView* view = View(dialog);
-    view->GetSelection(&selection);
-    Lines lines;
-    for (LONG i = 0; i < view->GetItemCount(); ++i)
-      if (selection.IsSelected(i)) lines.push_back(i);
-    return lines;
   }
   static Names Stored(BaseTag* tag) {
     CPoseList list;
@@ -122,12 +91,6 @@ class PoseDialogTest : public BrimwickSceneTest {
       return button;
     });
   }
-  static void Click(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::ClickGadget(dialog, id), TRUE) << id; }
-  static void Pick(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::PickMenuEntry(dialog, id), TRUE) << id; }
-  static void SelectLines(GeDialog* dialog, const Lines& lines) {
-    ASSERT_EQ(headless::SelectListLines(dialog, IDC_POSE_LIST, lines), TRUE);
-  }
-  size_t UndoSteps() const { return host::UndoSteps(doc_).size(); }
 };
 
 TEST_F(PoseDialogTest, TheCommandOpensTheDialogOnTheActiveStorageTag) {
