@@ -218,4 +218,44 @@ TEST(TinyListTest, OperationsAimedAtTheListItselfDoNothing) {
   EXPECT_EQ(host::LiveAllocations(), before);
 }
 
+// Debug builds stop at a node handed to a list it is not in; release builds
+// keep no owner and check nothing.
+TEST(TinyListDeathTest, NodesOfAnotherListAreRefused) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release build";
+#else
+  using Misuse = void (*)(CTinyList& list, CTinyList& other);
+  const Misuse misuses[] = {
+      [](CTinyList& list, CTinyList& other) { list.Remove(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.RemoveAndDelete(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.MoveUp(other.GetLast()); },
+      [](CTinyList& list, CTinyList& other) { list.MoveDown(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.MoveToEnd(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.InsertAfter(Node(5), other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.InsertBefore(Node(5), other.GetLast()); },
+      [](CTinyList& list, CTinyList& other) { list.Append(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.InsertFirst(other.GetLast()); },
+  };
+  for (Misuse misuse : misuses) {
+    CTinyList list, other;
+    Fill(list, {1, 2});
+    Fill(other, {3, 4});
+    EXPECT_DEATH(misuse(list, other), "");
+  }
+#endif
+}
+
+TEST(TinyListTest, NodesMayChangeListsOnceRemoved) {
+  CTinyList list, other;
+  Fill(list, {1, 2});
+  CTinyListNode* node = list.GetFirst();
+  list.Remove(node);
+  other.Append(node);
+  other.MoveToFront(node);
+  other.Remove(node);
+  list.InsertAfter(node, list.GetFirst());
+  EXPECT_EQ(Values(list), (Ints{2, 1}));
+  EXPECT_EQ(Values(other), Ints{});
+}
+
 }  // namespace
