@@ -4,13 +4,7 @@
 
 CMiniListNode::~CMiniListNode() = default;
 
-CMiniListNode* CMiniListNode::Clone() const {
-  CMiniListNode* copy = NewObj<CMiniListNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CMiniListNode::CopyTo(CMiniListNode* dest) const {
+void CMiniListNode::CopyFields(CMiniListNode* dest) const {
   dest->name = name;
   dest->displayId = displayId;
   dest->selected = FALSE;
@@ -54,8 +48,8 @@ void CMiniList::MoveSelectedTo(CTinyList* target, Bool select) {
 
 void CMiniList::AppendCopiesTo(CTinyList* target, Bool select) const {
   if (!target) return;
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) {
-    CMiniListNode* copy = node->Clone();
+  for (const CMiniListNode* node : *this) {
+    CMiniListNode* copy = node->CloneAs();
     if (!copy) continue;
     copy->selected = select;
     target->Append(copy);
@@ -64,9 +58,9 @@ void CMiniList::AppendCopiesTo(CTinyList* target, Bool select) const {
 
 void CMiniList::AppendSelectedCopiesTo(CTinyList* target, Bool select) const {
   if (!target) return;
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) {
+  for (const CMiniListNode* node : *this) {
     if (!node->selected) continue;
-    CMiniListNode* copy = node->Clone();
+    CMiniListNode* copy = node->CloneAs();
     if (!copy) continue;
     copy->selected = select;
     target->Append(copy);
@@ -92,7 +86,7 @@ void CMiniList::DeleteSelected() {
 }
 
 void CMiniList::DeselectAll() {
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) node->selected = FALSE;
+  for (CMiniListNode* node : *this) node->selected = FALSE;
 }
 
 void CMiniList::MoveSelectedUp() {
@@ -130,9 +124,7 @@ void CMiniList::MoveSelectedToBottom() {
 }
 
 CMiniListNode* CMiniList::FindByName(const String& name) const {
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext())
-    if (node->name == name) return node;
-  return nullptr;
+  return FindFirst([&name](const CMiniListNode* node) { return node->name == name; });
 }
 
 void CMiniList::ReadSelectionFromView(SimpleListView* view) {

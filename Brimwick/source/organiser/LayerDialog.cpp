@@ -32,7 +32,7 @@ const LONG kButtonColumns[] = {LAYER_COLUMN_SHOW, LAYER_COLUMN_HIDE, LAYER_COLUM
 
 CLayerNode* LayerAt(LONG line) {
   CLayerList* list = GetLayerList();
-  return list ? static_cast<CLayerNode*>(list->layers.GetNth(line)) : nullptr;
+  return list ? list->layers.GetNth(line) : nullptr;
 }
 
 // Sets simple from the layer's expression; an empty expression becomes the
@@ -60,7 +60,7 @@ void ClassifyLayer(CLayerNode* layer) {
 template <typename Keep>
 LONG RemoveLayerNames(CLayerList* list, Keep keep) {
   LONG count = 0;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer; layer = layer->GetNext()) {
+  for (const CLayerNode* layer : list->layers) {
     if (!layer->simple || !keep(layer)) continue;
     RemoveNameFromAllObjects(layer->expression);
     ++count;
@@ -122,8 +122,7 @@ void CLayerDialog::RebuildListView() {
   CLayerList* list = GetLayerList();
   if (!list) return;
   LONG line = 0;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer;
-       layer = layer->GetNext(), ++line) {
+  for (const CLayerNode* layer = list->layers.GetFirst(); layer; layer = layer->GetNext(), ++line) {
     BaseContainer data;
     data.SetString(LAYER_COLUMN_NAME, layer->name);
     data.SetString(LAYER_COLUMN_KIND, GeLoadString(layer->simple ? IDS_LAYER_SIMPLE : IDS_LAYER_NOT_SIMPLE));
@@ -168,7 +167,7 @@ void CLayerDialog::Unlinked() {
   ShowList();
 }
 
-CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return static_cast<CLayerNode*>(GetSingleEntry(line)); }
+CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return GetSingleLine(line) ? LayerAt(*line) : nullptr; }
 
 void CLayerDialog::NewLayer() {
   if (!HasLinkedTag()) return;

@@ -116,14 +116,11 @@ void CStorageListDialog::StoreAndSelectLast(const CMiniList& items) {
   SelectLine(items.GetCount() - 1);
 }
 
-CTinyListNode* CStorageListDialog::GetSingleEntry(LONG* line) {
+Bool CStorageListDialog::GetSingleLine(LONG* line) {
   *line = GetSingleSelection(&listView);
-  if (*line == SINGLE_SELECTION_NONE || *line == SINGLE_SELECTION_SEVERAL) {
-    MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
-    return nullptr;
-  }
-  CMiniList* items = GetItems();
-  return items ? items->GetNth(*line) : nullptr;
+  if (*line != SINGLE_SELECTION_NONE && *line != SINGLE_SELECTION_SEVERAL) return TRUE;
+  MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
+  return FALSE;
 }
 
 void CStorageListDialog::StoreInTag(BaseDocument* doc, BaseTag* tag) {
