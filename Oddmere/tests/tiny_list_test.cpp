@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BaseClasses/TinyList.h"
+#include "BaseClasses/TinyListOf.h"
 #include "host/memory_control.h"
 
 namespace {
@@ -256,6 +257,47 @@ TEST(TinyListTest, NodesMayChangeListsOnceRemoved) {
   list.InsertAfter(node, list.GetFirst());
   EXPECT_EQ(Values(list), (Ints{2, 1}));
   EXPECT_EQ(Values(other), Ints{});
+}
+
+// A typed node over a typed node: each class copies its own fields.
+class NamedNode : public TinyListNodeOf<NamedNode> {
+ public:
+  void CopyFields(NamedNode* destination) const { destination->name = name; }
+  int name = 0;
+};
+
+class TaggedNode : public TinyListNodeOf<TaggedNode, NamedNode> {
+ public:
+  void CopyFields(TaggedNode* destination) const { destination->tag = tag; }
+  int tag = 0;
+};
+
+TEST(TinyListOfTest, RangeForWalksFrontToBackAndFindsTheFrontMatch) {
+  TinyListOf<NamedNode> list;
+  for (NamedNode* node : list) ADD_FAILURE() << node->name;
+  for (int name : {1, 2, 2, 3}) {
+    NamedNode* node = NewObj<NamedNode>();
+    node->name = name;
+    list.Append(node);
+  }
+  std::vector<int> names;
+  for (const NamedNode* node : list) names.push_back(node->name);
+  EXPECT_EQ(names, (Ints{1, 2, 2, 3}));
+  EXPECT_EQ(list.FindFirst([](const NamedNode* node) { return node->name == 2; }), list.GetNth(1));
+  EXPECT_EQ(list.FindFirst([](const NamedNode* node) { return node->name == 4; }), nullptr);
+  EXPECT_EQ(list.GetLast()->GetPrev()->GetPrev(), list.GetNth(1));
+}
+
+TEST(TinyListOfTest, AClonedNodeKeepsItsClassAndTheFieldsOfEveryLevel) {
+  TaggedNode node;
+  node.name = 7;
+  node.tag = 9;
+  NamedNode* asNamed = &node;
+  NamedNode* clone = asNamed->CloneAs();
+  ASSERT_NE(dynamic_cast<TaggedNode*>(clone), nullptr);
+  EXPECT_EQ(clone->name, 7);
+  EXPECT_EQ(static_cast<TaggedNode*>(clone)->tag, 9);
+  DeleteObj(clone);
 }
 
 }  // namespace
