@@ -1,5 +1,6 @@
 #include "MiniList.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "ConsoleLines.h"
 
 CMiniListNode::~CMiniListNode() = default;
@@ -129,9 +130,9 @@ CMiniListNode* CMiniList::FindByName(const String& name) const {
 
 void CMiniList::ReadSelectionFromView(SimpleListView* view) {
   if (!view) return;
-  BaseSelect* lines = BaseSelect::Alloc();
+  OwnedBaseSelect lines(BaseSelect::Alloc());
   if (!lines) return;
-  view->GetSelection(lines);
+  view->GetSelection(lines.Get());
   DeselectAll();
   LONG left = lines->GetCount();
   LONG line = 0;
@@ -140,18 +141,16 @@ void CMiniList::ReadSelectionFromView(SimpleListView* view) {
     node->selected = TRUE;
     --left;
   }
-  BaseSelect::Free(lines);
 }
 
 void CMiniList::WriteSelectionToView(SimpleListView* view) const {
   if (!view) return;
-  BaseSelect* lines = BaseSelect::Alloc();
+  OwnedBaseSelect lines(BaseSelect::Alloc());
   if (!lines) return;
   LONG line = 0;
   for (CMiniListNode* node = GetFirst(); node; node = node->GetNext(), ++line)
     if (node->selected) lines->Select(line);
-  view->SetSelection(lines);
-  BaseSelect::Free(lines);
+  view->SetSelection(lines.Get());
 }
 
 String CMiniList::ToString() const {

@@ -1,5 +1,6 @@
 #include "LayerDialog.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "../foundation/ParseNode.h"
 #include "../foundation/Parser.h"
 #include "../foundation/UnicodeStrings.h"
@@ -260,19 +261,17 @@ void CLayerDialog::Protect(Bool protect) {
   BaseDocument* doc = GetActiveDocument();
   if (!layer || !doc || layer->expression.GetLength() == 0) return;
   LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
+  OwnedObj<ParseNode> tree(ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error));
   if (error != PARSE_OK) {
     PrintParseError(error);
-    DeleteObj(tree);
     return;
   }
-  CVandrelNSProtectionApplier applier(doc, tree, protect);
+  CVandrelNSProtectionApplier applier(doc, tree.Get(), protect);
   doc->StartUndo();
   const Bool walked = applier.ApplyToBranch(nullptr);
   doc->EndUndo();
   if (!walked) MessageDialog(GeLoadString(IDS_LAYER_PROTECTION_FAILED));
   EventAdd(0);
-  DeleteObj(tree);
 }
 
 // A simple layer's name leaves every object with the layer; the message box

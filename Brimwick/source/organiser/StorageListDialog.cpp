@@ -1,5 +1,6 @@
 #include "StorageListDialog.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "DialogMenu.h"
 #include "ListViewSelection.h"
 
@@ -39,14 +40,12 @@ void CStorageListDialog::Refresh(Bool force) {
 }
 
 BaseTag* CStorageListDialog::GetSelectedTag() {
-  AtomArray* tags = AtomArray::Alloc();
+  OwnedAtomArray tags(AtomArray::Alloc());
   if (!tags) {
     GePrint(String("[") + name + "::GetSelectedTag()] Allocation of AtomArray failed!");
     return nullptr;
   }
-  BaseTag* tag = SingleActiveTag(tags);
-  AtomArray::Free(tags);
-  return tag;
+  return SingleActiveTag(tags.Get());
 }
 
 Bool CStorageListDialog::ListCommand(LONG id) {
