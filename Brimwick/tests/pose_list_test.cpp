@@ -160,7 +160,7 @@ TEST_F(PoseListTest, ReadingReplacesThePosesAndLeavesTheClipboard) {
   list_.poses.Append(Pose("old", ""));
   list_.clipboard.Append(Pose("kept", ""));
   EXPECT_EQ(Read({"!new" + kUS + "c"}), "new(c)[]");
-  EXPECT_EQ(headless::Utf8(static_cast<CPoseNode*>(list_.clipboard.GetFirst())->name), "kept");
+  EXPECT_EQ(headless::Utf8(list_.clipboard.GetFirst()->name), "kept");
   EXPECT_FALSE(list_.GetFirstPose()->selected);
   EXPECT_EQ(list_.GetFirstPose()->displayId, 0);
 }
