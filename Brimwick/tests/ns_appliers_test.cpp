@@ -91,7 +91,7 @@ class NSAppliersTest : public BrimwickSceneTest {
   static Texts Layers() {
     Texts texts;
     CLayerList* list = GetLayerList();
-    for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer; layer = layer->GetNext())
+    for (CLayerNode* layer = list->layers.GetFirst(); layer; layer = layer->GetNext())
       texts.push_back(std::string(layer->simple ? "+" : "-") + headless::Utf8(layer->name) + "|" +
                       headless::Utf8(layer->expression));
     return texts;
@@ -341,7 +341,7 @@ TEST_F(NSAppliersTest, GeneratingMakesOneSimpleLayerPerStructureName) {
   generate.SetStopOnFailure(TRUE);
   EXPECT_TRUE(generate.ApplyToBranch(nullptr));
   EXPECT_EQ(Layers(), (Texts{"+arm|\"arm\"", "+left hand|\"left hand\"", "+leg|\"leg\"", "+a*b|\"a*b\""}));
-  for (CLayerNode* layer = static_cast<CLayerNode*>(GetLayerList()->layers.GetFirst()); layer;
+  for (CLayerNode* layer = GetLayerList()->layers.GetFirst(); layer;
        layer = layer->GetNext()) {
     EXPECT_EQ(layer->displayId, 0);
     EXPECT_FALSE(layer->selected);

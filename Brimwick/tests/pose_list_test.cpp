@@ -160,7 +160,7 @@ TEST_F(PoseListTest, ReadingReplacesThePosesAndLeavesTheClipboard) {
   list_.poses.Append(Pose("old", ""));
   list_.clipboard.Append(Pose("kept", ""));
   EXPECT_EQ(Read({"!new" + kUS + "c"}), "new(c)[]");
-  EXPECT_EQ(headless::Utf8(static_cast<CPoseNode*>(list_.clipboard.GetFirst())->name), "kept");
+  EXPECT_EQ(headless::Utf8(list_.clipboard.GetFirst()->name), "kept");
   EXPECT_FALSE(list_.GetFirstPose()->selected);
   EXPECT_EQ(list_.GetFirstPose()->displayId, 0);
 }
@@ -302,8 +302,8 @@ TEST_F(PoseListTest, AClonedPoseCarriesItsCommentAndCopiesOfItsJoints) {
   pose->GetFirstJoint()->values[7] = 2.0f;
   CPoseNode* target = Pose("x", "y", {Joint("old", {}), Joint("older", {})});
   pose->CopyTo(target);
-  CMiniListNode* clone = pose->Clone();
-  for (CPoseNode* copy : {target, static_cast<CPoseNode*>(clone)}) {
+  CPoseNode* clone = pose->CloneAs();
+  for (CPoseNode* copy : {target, clone}) {
     EXPECT_EQ(headless::Utf8(copy->name), "Idle");
     EXPECT_EQ(headless::Utf8(copy->comment), "start");
     EXPECT_EQ(copy->displayId, 4);
@@ -316,8 +316,7 @@ TEST_F(PoseListTest, AClonedPoseCarriesItsCommentAndCopiesOfItsJoints) {
     EXPECT_EQ(joint->values[3], 0.5f);
     EXPECT_EQ(joint->values[7], 2.0f);
   }
-  for (CMiniListNode* node : {static_cast<CMiniListNode*>(pose), static_cast<CMiniListNode*>(target), clone})
-    DeleteObj(node);
+  for (CPoseNode* node : {pose, target, clone}) DeleteObj(node);
 }
 
 TEST_F(PoseListTest, WithoutMemoryThereIsNoClone) {
@@ -325,9 +324,9 @@ TEST_F(PoseListTest, WithoutMemoryThereIsNoClone) {
   host::FailNthAllocation(1);
   EXPECT_EQ(pose->Clone(), nullptr);
   host::FailNthAllocation(2);
-  CMiniListNode* clone = pose->Clone();
+  CPoseNode* clone = pose->CloneAs();
   ASSERT_NE(clone, nullptr);
-  EXPECT_TRUE(static_cast<CPoseNode*>(clone)->joints.IsEmpty()) << "a joint that cannot be copied is left out";
+  EXPECT_TRUE(clone->joints.IsEmpty()) << "a joint that cannot be copied is left out";
   DeleteObj(clone);
   DeleteObj(pose);
 }

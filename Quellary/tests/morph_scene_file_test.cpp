@@ -145,7 +145,7 @@ TEST_F(MorphSceneFileTest, TheKeptFileReadsTheSameAndWritesItsOwnBytes) {
       target->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHTARGETSTORAGEDATA));
   ASSERT_NE(deltas, nullptr);
   std::vector<std::pair<LONG, Vector>> read;
-  for (const auto* d = deltas->GetFirstDelta(); d; d = d->GetNextDelta()) read.emplace_back(d->index, d->delta);
+  for (const auto* d : deltas->deltas) read.emplace_back(d->index, d->delta);
   EXPECT_EQ(read, (std::vector<std::pair<LONG, Vector>>{{1, Vector(0.5f, 0, 0)}, {3, Vector(0, -1, 2)}}));
   EXPECT_EQ(target->GetDataInstance()->GetLink(ID_MORPH_BASE_LINK, doc), base);
 

@@ -1,5 +1,6 @@
 #include "LayerDialog.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "../foundation/ParseNode.h"
 #include "../foundation/Parser.h"
 #include "../foundation/UnicodeStrings.h"
@@ -99,7 +100,7 @@ constexpr NSDialogValues ShowStructureValues() {
 
 CLayerNode* LayerAt(LONG line) {
   CLayerList* list = GetLayerList();
-  return list ? static_cast<CLayerNode*>(list->layers.GetNth(line)) : nullptr;
+  return list ? list->layers.GetNth(line) : nullptr;
 }
 
 // Sets simple from the layer's expression; an empty expression becomes the
@@ -127,7 +128,7 @@ void ClassifyLayer(CLayerNode* layer) {
 template <typename Keep>
 LONG RemoveLayerNames(CLayerList* list, Keep keep) {
   LONG count = 0;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer; layer = layer->GetNext()) {
+  for (const CLayerNode* layer : list->layers) {
     if (!layer->simple || !keep(layer)) continue;
     RemoveNameFromAllObjects(layer->expression);
     ++count;
@@ -189,8 +190,7 @@ void CLayerDialog::RebuildListView() {
   CLayerList* list = GetLayerList();
   if (!list) return;
   LONG line = 0;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer;
-       layer = layer->GetNext(), ++line) {
+  for (const CLayerNode* layer = list->layers.GetFirst(); layer; layer = layer->GetNext(), ++line) {
     BaseContainer data;
     data.SetString(LAYER_COLUMN_NAME, layer->name);
     data.SetString(LAYER_COLUMN_KIND, GeLoadString(layer->simple ? IDS_LAYER_SIMPLE : IDS_LAYER_NOT_SIMPLE));
@@ -234,7 +234,7 @@ void CLayerDialog::Unlinked() {
   ShowList();
 }
 
-CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return static_cast<CLayerNode*>(GetSingleEntry(line)); }
+CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return GetSingleLine(line) ? LayerAt(*line) : nullptr; }
 
 void CLayerDialog::NewLayer() {
   if (!HasLinkedTag()) return;
@@ -324,19 +324,17 @@ void CLayerDialog::Protect(Bool protect) {
   BaseDocument* doc = GetActiveDocument();
   if (!layer || !doc || layer->expression.GetLength() == 0) return;
   LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
+  OwnedObj<ParseNode> tree(ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error));
   if (error != PARSE_OK) {
     PrintParseError(error);
-    DeleteObj(tree);
     return;
   }
-  CVandrelNSProtectionApplier applier(doc, tree, protect);
+  CVandrelNSProtectionApplier applier(doc, tree.Get(), protect);
   doc->StartUndo();
   const Bool walked = applier.ApplyToBranch(nullptr);
   doc->EndUndo();
   if (!walked) MessageDialog(GeLoadString(IDS_LAYER_PROTECTION_FAILED));
   EventAdd(0);
-  DeleteObj(tree);
 }
 
 // A simple layer's name leaves every object with the layer; the message box

@@ -71,17 +71,9 @@ void KillEmptyTags(BaseObject* op) {
 
 CNameListNode::~CNameListNode() = default;
 
-CNameListNode* CNameListNode::Clone() const {
-  CNameListNode* copy = NewObj<CNameListNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CNameListNode::CopyTo(CMiniListNode* dest) const {
-  CMiniListNode::CopyTo(dest);
-  CNameListNode* names = static_cast<CNameListNode*>(dest);
-  names->negated = negated;
-  names->originTag = originTag;
+void CNameListNode::CopyFields(CNameListNode* dest) const {
+  dest->negated = negated;
+  dest->originTag = originTag;
 }
 
 String CNameListNode::ToString() const { return (negated ? String("!") : String()) + AddQuotes(name); }
@@ -105,7 +97,7 @@ Bool CNameList::ReadToken(const String& token, LONG type, Bool merge, BaseTag* o
     case TOKEN_QUOTED_NAME: {
       const Bool negated = *pending;
       *pending = FALSE;
-      CNameListNode* known = merge ? static_cast<CNameListNode*>(FindByName(token)) : nullptr;
+      CNameListNode* known = merge ? FindByName(token) : nullptr;
       if (known) {
         known->negated = negated;
         return TRUE;
@@ -201,7 +193,7 @@ Bool CNameList::MergeFrom(const CNameList* other) {
   if (!other) return TRUE;
   Bool result = TRUE;
   for (CNameListNode* entry = other->GetFirst(); entry; entry = entry->GetNext()) {
-    CNameListNode* known = static_cast<CNameListNode*>(FindByName(entry->name));
+    CNameListNode* known = FindByName(entry->name);
     if (known) {
       known->negated = entry->negated;
     } else if (!AppendName(entry->name, entry->negated, entry->originTag)) {
@@ -217,13 +209,13 @@ void CNameList::RemoveNames(const CNameList* other) {
   // The next entry is taken first: other may be this list.
   for (CNameListNode *entry = other->GetFirst(), *next = nullptr; entry; entry = next) {
     next = entry->GetNext();
-    CNameListNode* known = static_cast<CNameListNode*>(FindByName(entry->name));
+    CNameListNode* known = FindByName(entry->name);
     if (known && SameFlag(known->negated, entry->negated)) RemoveAndDelete(known);
   }
 }
 
 CNameListNode* CNameList::FindEntry(String name, LONG* state) const {
-  CNameListNode* entry = static_cast<CNameListNode*>(FindByName(StripQuotes(name)));
+  CNameListNode* entry = FindByName(StripQuotes(name));
   if (state) *state = !entry ? 0 : entry->negated ? 2 : 1;
   return entry;
 }

@@ -41,7 +41,7 @@ void Reselect(const CMiniList& list, const BaseSelect* positions) {
 
 void MoveJoints(CPoseNode* from, CPoseNode* to) {
   to->joints.Clear();
-  while (CMiniListNode* joint = from->joints.GetFirst()) {
+  while (CJointNode* joint = from->joints.GetFirst()) {
     from->joints.Remove(joint);
     to->joints.Append(joint);
   }
@@ -191,7 +191,10 @@ Bool CPoseDialog::CapturePose(CPoseNode* pose) {
   return captured;
 }
 
-CPoseNode* CPoseDialog::GetSinglePose(LONG* line) { return static_cast<CPoseNode*>(GetSingleEntry(line)); }
+CPoseNode* CPoseDialog::GetSinglePose(LONG* line) {
+  CPoseList* list = GetSingleLine(line) ? GetGlobalPoseList() : nullptr;
+  return list ? list->poses.GetNth(*line) : nullptr;
+}
 
 void CPoseDialog::NewPose() {
   if (!HasLinkedTag()) return;

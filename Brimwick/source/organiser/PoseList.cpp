@@ -103,18 +103,10 @@ void ReadJointEntry(const String& entry, CPoseNode* pose) {
 
 CJointNode::~CJointNode() = default;
 
-CJointNode* CJointNode::Clone() const {
-  CJointNode* copy = NewObj<CJointNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CJointNode::CopyTo(CMiniListNode* dest) const {
-  CMiniListNode::CopyTo(dest);
-  CJointNode* joint = static_cast<CJointNode*>(dest);
+void CJointNode::CopyFields(CJointNode* dest) const {
   for (LONG i = 0; i < POSE_CHANNEL_COUNT; ++i) {
-    joint->flags[i] = flags[i];
-    joint->values[i] = values[i];
+    dest->flags[i] = flags[i];
+    dest->values[i] = values[i];
   }
 }
 
@@ -202,17 +194,9 @@ void CJointNode::WriteToObject(BaseObject* op) const {
 
 CPoseNode::~CPoseNode() = default;
 
-CPoseNode* CPoseNode::Clone() const {
-  CPoseNode* copy = NewObj<CPoseNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CPoseNode::CopyTo(CMiniListNode* dest) const {
-  CMiniListNode::CopyTo(dest);
-  CPoseNode* pose = static_cast<CPoseNode*>(dest);
-  pose->comment = comment;
-  joints.CopyTo(&pose->joints, FALSE);
+void CPoseNode::CopyFields(CPoseNode* dest) const {
+  dest->comment = comment;
+  joints.CopyTo(&dest->joints, FALSE);
 }
 
 String CPoseNode::ToString() const {

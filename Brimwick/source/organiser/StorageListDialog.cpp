@@ -1,5 +1,6 @@
 #include "StorageListDialog.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "DialogMenu.h"
 #include "ListViewSelection.h"
 
@@ -39,14 +40,12 @@ void CStorageListDialog::Refresh(Bool force) {
 }
 
 BaseTag* CStorageListDialog::GetSelectedTag() {
-  AtomArray* tags = AtomArray::Alloc();
+  OwnedAtomArray tags(AtomArray::Alloc());
   if (!tags) {
     GePrint(String("[") + name + "::GetSelectedTag()] Allocation of AtomArray failed!");
     return nullptr;
   }
-  BaseTag* tag = SingleActiveTag(tags);
-  AtomArray::Free(tags);
-  return tag;
+  return SingleActiveTag(tags.Get());
 }
 
 Bool CStorageListDialog::ListCommand(LONG id) {
@@ -116,14 +115,11 @@ void CStorageListDialog::StoreAndSelectLast(const CMiniList& items) {
   SelectLine(items.GetCount() - 1);
 }
 
-CTinyListNode* CStorageListDialog::GetSingleEntry(LONG* line) {
+Bool CStorageListDialog::GetSingleLine(LONG* line) {
   *line = GetSingleSelection(&listView);
-  if (*line == SINGLE_SELECTION_NONE || *line == SINGLE_SELECTION_SEVERAL) {
-    MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
-    return nullptr;
-  }
-  CMiniList* items = GetItems();
-  return items ? items->GetNth(*line) : nullptr;
+  if (*line != SINGLE_SELECTION_NONE && *line != SINGLE_SELECTION_SEVERAL) return TRUE;
+  MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
+  return FALSE;
 }
 
 void CStorageListDialog::StoreInTag(BaseDocument* doc, BaseTag* tag) {

@@ -71,9 +71,9 @@ class CStorageListDialog : public GeDialog {
   void StoreAndSelect(LONG line);
   // Stores the list, then selects its last line alone; the store may re-read items.
   void StoreAndSelectLast(const CMiniList& items);
-  // The entry of the one selected line and its line; null, after telling
-  // the user, when not exactly one line is selected.
-  CTinyListNode* GetSingleEntry(LONG* line);
+  // The one selected line; FALSE, after telling the user, when not exactly
+  // one line is selected.
+  Bool GetSingleLine(LONG* line);
 
   SimpleListView listView;
   BaseSelect* selection = nullptr;

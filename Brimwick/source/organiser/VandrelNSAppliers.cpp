@@ -1,5 +1,6 @@
 #include "VandrelNSAppliers.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "../foundation/NameExpressionMatch.h"
 #include "../foundation/UnicodeStrings.h"
 #include "BrimwickIds.h"
@@ -39,7 +40,7 @@ Bool AddLayerFor(CLayerList* layers, const String& name) {
 }
 
 Bool AddLayersFor(CLayerList* layers, const CNameList* names) {
-  for (CNameListNode* name = names->GetFirst(); name; name = name->GetNext())
+  for (const CNameListNode* name : *names)
     if (!AddLayerFor(layers, name->name)) return FALSE;
   return TRUE;
 }
@@ -53,11 +54,8 @@ Bool CVandrelNSGenLayerApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   CLayerList* layers = GetLayerList();
   if (!layers) return FALSE;
-  CNameList* names = NewObj<CNameList>();
-  if (!names) return FALSE;
-  const Bool result = names->ReadFromObject(op, TRUE) && AddLayersFor(layers, names);
-  DeleteObj(names);
-  return result;
+  OwnedObj<CNameList> names(NewObj<CNameList>());
+  return names && names->ReadFromObject(op, TRUE) && AddLayersFor(layers, names.Get());
 }
 
 Bool CVandrelNSGenLayerApplier::ShouldApply(BaseObject* op) { return IsObject(op); }

@@ -48,7 +48,7 @@ Bool CVandrelSetPoseApplier::Apply(BaseObject* op) {
   Bool result = TRUE;
   BaseTag* tag = JointToActOn(op, filter, &result);
   if (!tag) return result;
-  const CJointNode* joint = static_cast<CJointNode*>(pose->joints.FindByName(JointName(tag)));
+  const CJointNode* joint = pose->joints.FindByName(JointName(tag));
   if (joint) joint->WriteToObject(op);
   return TRUE;
 }

@@ -24,8 +24,17 @@ CTinyListNode* CTinyList::GetNth(LONG index) const {
   return node;
 }
 
+void CTinyList::Adopt(CTinyListNode* node) {
+  assert(!node->owner);
+#ifndef NDEBUG
+  node->owner = this;
+#endif
+  (void)node;
+}
+
 void CTinyList::InsertFirst(CTinyListNode* node) {
   if (!node) return;
+  Adopt(node);
   node->prev = nullptr;
   node->next = first;
   if (first) first->prev = node; else last = node;
@@ -34,6 +43,7 @@ void CTinyList::InsertFirst(CTinyListNode* node) {
 
 void CTinyList::Append(CTinyListNode* node) {
   if (!node) return;
+  Adopt(node);
   node->next = nullptr;
   node->prev = last;
   if (last) last->next = node; else first = node;
@@ -43,7 +53,9 @@ void CTinyList::Append(CTinyListNode* node) {
 void CTinyList::InsertAfter(CTinyListNode* node, CTinyListNode* after) {
   if (!node) return;
   if (!after) return InsertFirst(node);
+  ExpectMember(after);
   if (!after->next) return Append(node);
+  Adopt(node);
   node->prev = after;
   node->next = after->next;
   after->next->prev = node;
@@ -52,16 +64,21 @@ void CTinyList::InsertAfter(CTinyListNode* node, CTinyListNode* after) {
 
 void CTinyList::InsertBefore(CTinyListNode* node, CTinyListNode* before) {
   if (!node) return;
+  if (before) ExpectMember(before);
   if (!before || !before->prev) return InsertFirst(node);
   InsertAfter(node, before->prev);
 }
 
 void CTinyList::Remove(CTinyListNode* node) {
   if (!node) return;
+  ExpectMember(node);
   if (node->prev) node->prev->next = node->next; else first = node->next;
   if (node->next) node->next->prev = node->prev; else last = node->prev;
   node->next = nullptr;
   node->prev = nullptr;
+#ifndef NDEBUG
+  node->owner = nullptr;
+#endif
 }
 
 void CTinyList::RemoveAndDelete(CTinyListNode* node) {
@@ -109,7 +126,9 @@ void CTinyList::ExtractAllTo(CTinyList* target) {
 }
 
 void CTinyList::MoveUp(CTinyListNode* node) {
-  if (!first || !node || node == first) return;
+  if (!first || !node) return;
+  ExpectMember(node);
+  if (node == first) return;
   CTinyListNode* p = node->prev;
   CTinyListNode* pp = p->prev;
   CTinyListNode* s = node->next;
@@ -124,7 +143,9 @@ void CTinyList::MoveUp(CTinyListNode* node) {
 }
 
 void CTinyList::MoveDown(CTinyListNode* node) {
-  if (!first || !node || node == last) return;
+  if (!first || !node) return;
+  ExpectMember(node);
+  if (node == last) return;
   MoveUp(node->next);
 }
 

@@ -1,7 +1,11 @@
 #ifndef ODDMERE_TINY_LIST_H
 #define ODDMERE_TINY_LIST_H
 
+#include <cassert>
+
 #include "c4d.h"
+
+class CTinyList;
 
 // A node of a CTinyList. Subclasses add their data and override Clone and
 // CopyTo; the links are never copied. A node does not own its neighbours and
@@ -26,11 +30,17 @@ class CTinyListNode {
   friend class CTinyList;
   CTinyListNode* next = nullptr;
   CTinyListNode* prev = nullptr;
+#ifndef NDEBUG
+  // The list the node is in; debug builds only, so that a release node stays
+  // two links wide.
+  const CTinyList* owner = nullptr;
+#endif
 };
 
 // A doubly linked list whose links live in its nodes. It owns its nodes and
 // deletes them through their virtual destructor. Operations that take a node
-// expect it in this list (or, when inserted, in none) and do not check it.
+// expect it in this list (or, when inserted, in none); debug builds stop when
+// it is not, release builds do not check it.
 class CTinyList {
  public:
   CTinyList() = default;
@@ -75,6 +85,10 @@ class CTinyList {
   void MoveToEnd(CTinyListNode* node);
 
  private:
+  // Both cost nothing in release builds.
+  void ExpectMember(const CTinyListNode* node) const { assert(node->owner == this); (void)node; }
+  void Adopt(CTinyListNode* node);
+
   CTinyListNode* first = nullptr;
   CTinyListNode* last = nullptr;
 };

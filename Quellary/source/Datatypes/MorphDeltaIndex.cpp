@@ -18,7 +18,7 @@ void MorphDeltaIndex::Release() {
   list_ = nullptr;
 }
 
-Bool MorphDeltaIndex::Build(CTinyList& deltas, const TransMapData* records, LONG recordCount) {
+Bool MorphDeltaIndex::Build(MorphTargetStorage::DeltaList& deltas, const TransMapData* records, LONG recordCount) {
   const LLONG deltaCount = deltas.GetCount();
   LLONG newDeltas = 0;
   for (LONG i = 0; i < recordCount; ++i)
@@ -30,7 +30,7 @@ Bool MorphDeltaIndex::Build(CTinyList& deltas, const TransMapData* records, LONG
     return FALSE;
   }
 
-  for (const MorphDelta* d = static_cast<MorphDelta*>(deltas.GetFirst()); d; d = d->GetNextDelta())
+  for (const MorphDelta* d : deltas)
     groups_[groupCount_++] = {d->index, -1, -1};
   for (LONG i = 0; i < recordCount; ++i) groups_[groupCount_++] = {records[i].nIndex, -1, -1};
   auto byIndex = [](const Group& a, const Group& b) { return a.index < b.index; };
@@ -39,9 +39,9 @@ Bool MorphDeltaIndex::Build(CTinyList& deltas, const TransMapData* records, LONG
   groupCount_ = std::unique(groups_, groups_ + groupCount_, sameIndex) - groups_;
 
   list_ = &deltas;
-  while (CTinyListNode* node = deltas.GetFirst()) {
-    deltas.Remove(node);
-    InsertSorted(static_cast<MorphDelta*>(node));
+  while (MorphDelta* delta = deltas.GetFirst()) {
+    deltas.Remove(delta);
+    InsertSorted(delta);
   }
   return TRUE;
 }

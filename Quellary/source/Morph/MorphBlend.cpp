@@ -50,7 +50,7 @@ void AddAndAdvance(LinearCursor& cursor, Vector* points, LONG count, LONG limit)
     cursor.pastObject = TRUE;
   else if (index < limit)
     points[index] += cursor.at->delta * cursor.factor;
-  cursor.at = cursor.at->GetNextDelta();
+  cursor.at = cursor.at->GetNext();
 }
 
 // Walks both lists together, one difference of each in turn, so that the
@@ -97,7 +97,7 @@ void Gather(const MorphDelta* (&cursors)[kCurveTargets], LONG index, const Vecto
     const MorphDelta*& at = cursors[k];
     if (!at || at->index != index) continue;
     Vector sum;
-    for (; at && at->index == index; at = at->GetNextDelta()) sum += at->delta;
+    for (; at && at->index == index; at = at->GetNext()) sum += at->delta;
     batch.SetDifference(k, sum);
   }
 }
@@ -115,10 +115,10 @@ void GatherInStep(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseSt
     const LONG index = a->index;
     if ((b->index != index) | (c->index != index) | (d->index != index)) break;
     if (index < 0 || index >= baseCount) break;
-    const MorphDelta* na = a->GetNextDelta();
-    const MorphDelta* nb = b->GetNextDelta();
-    const MorphDelta* nc = c->GetNextDelta();
-    const MorphDelta* nd = d->GetNextDelta();
+    const MorphDelta* na = a->GetNext();
+    const MorphDelta* nb = b->GetNext();
+    const MorphDelta* nc = c->GetNext();
+    const MorphDelta* nd = d->GetNext();
     if ((na && na->index == index) || (nb && nb->index == index) || (nc && nc->index == index) ||
         (nd && nd->index == index))
       break;

@@ -142,7 +142,7 @@ void MorphTargetTag::SelectPoints(BaseTag* tag, BaseDocument* doc) {
   BaseSelect* selection = baseObject->GetPointS();
   selection->DeselectAll();
   const LONG n = baseObject->GetPointCount();
-  for (auto* delta = storage->GetFirstDelta(); delta; delta = delta->GetNextDelta())
+  for (const auto* delta : storage->deltas)
     if (delta->index >= 0 && delta->index < n) selection->Select(delta->index);
   baseObject->Message(MSG_UPDATE);
   EventAdd(EVENT_FORCEREDRAW);
@@ -186,7 +186,7 @@ LONG MorphTargetTag::MirrorStorage(MorphTargetStorage* storage, LONG axis, BaseT
   LONG miss = 0;
   MorphTargetStorage::MorphDelta* delta = storage->GetFirstDelta();
   while (delta) {
-    MorphTargetStorage::MorphDelta* next = delta->GetNextDelta();
+    MorphTargetStorage::MorphDelta* next = delta->GetNext();
     if (delta->index >= 0 && delta->index < base->count) {
       Vector mirrored = base->points[delta->index];
       Real* component = axis == 0 ? &mirrored.z : axis == 1 ? &mirrored.x : &mirrored.y;
