@@ -8,6 +8,37 @@
 
 namespace {
 
+// How strongly an operator binds, the higher the more: as dyadic where an
+// operand stands before it, as monadic elsewhere. 0, like an operator
+// missing here, binds least.
+struct OperatorPrecedence {
+  const CHAR* text;
+  LONG dyadic;
+  LONG monadic;
+};
+
+const OperatorPrecedence kOperatorPrecedences[] = {
+    {"!", 0, 10},
+    {"+", 6, 10},
+    {"-", 6, 10},
+    {"*", 8, 0},
+    {"/", 8, 0},
+    {"<", 4, 0},
+    {"<=", 4, 0},
+    {">", 4, 0},
+    {">=", 4, 0},
+    {"==", 4, 0},
+    {"<>", 4, 0},
+    {"&", 3, 0},
+    {"|", 2, 0},
+};
+
+const OperatorPrecedence* FindOperator(const String& op) {
+  for (const OperatorPrecedence& entry : kOperatorPrecedences)
+    if (op == entry.text) return &entry;
+  return nullptr;
+}
+
 enum class Reduction { kMade, kNone, kNoMemory };
 
 SRNode* Top(const CMiniList* stack) { return static_cast<SRNode*>(stack->GetLast()); }
@@ -259,15 +290,14 @@ void PrintParseError(LONG code) {
 }
 
 LONG DyadicOperatorPrecedence(const String& op) {
-  if (op == "*" || op == "/") return 8;
-  if (op == "+" || op == "-") return 6;
-  if (op == "<" || op == "<=" || op == ">" || op == ">=" || op == "==" || op == "<>") return 4;
-  if (op == "&") return 3;
-  if (op == "|") return 2;
-  return 0;
+  const OperatorPrecedence* entry = FindOperator(op);
+  return entry ? entry->dyadic : 0;
 }
 
-LONG MonadicOperatorPrecedence(const String& op) { return op == "!" || op == "+" || op == "-" ? 10 : 0; }
+LONG MonadicOperatorPrecedence(const String& op) {
+  const OperatorPrecedence* entry = FindOperator(op);
+  return entry ? entry->monadic : 0;
+}
 
 LONG TopOperatorPrecedence(const CMiniList* stack) {
   if (!stack) return 0;
