@@ -120,37 +120,41 @@ class CExpressionParser {
   CExpressionParser(const String& text, LONG nodeClass, CMiniList* stack)
       : text_(text), nodeClass_(nodeClass), stack_(stack) {}
 
-  ParseNode* Run(LONG* error) {
+  ParseNode* Run(ParseError* error) {
     for (;;) {
       LONG type = TOKEN_NONE, status = TOKEN_END;
-      const String token = GetNextToken(text_, &pos_, &type, &status);
+      const String token = GetNextToken(text_, &pos_, &type, &status, &tokenStart_);
       if (status == TOKEN_END) return Finish(error);
-      if (status == TOKEN_ERROR) error_ = TokenizerErrorCode(type);
+      if (status == TOKEN_ERROR) Fail(TokenizerErrorCode(type));
       if (status == TOKEN_OK) Shift(token, type);
-      if (error_ != PARSE_OK) break;
+      if (error_.code != PARSE_OK) break;
     }
     *error = error_;
     return nullptr;
   }
 
  private:
-  ParseNode* Finish(LONG* error) {
+  ParseNode* Finish(ParseError* error) {
     if (ReduceWhile(0, FALSE)) {
       SRNode* only = Top(stack_);
       if (only && !only->GetPrev() && only->kind == SRNODE_OPERAND) {
-        *error = PARSE_OK;
+        *error = ParseError();
         return TakeTree(only);
       }
-      error_ = PARSE_ERROR_UNREDUCED;
+      Fail(PARSE_ERROR_UNREDUCED);
     }
     *error = error_;
     return nullptr;
   }
 
+  // The error is placed at the token being read; at the end that is the
+  // text's length.
+  void Fail(LONG code) { error_ = {code, tokenStart_}; }
+
   void Shift(const String& token, LONG type) {
     SRNode* entry = NewObj<SRNode>();
     if (!entry) {
-      error_ = PARSE_ERROR_MEMORY;
+      Fail(PARSE_ERROR_MEMORY);
       return;
     }
     switch (type) {
@@ -164,7 +168,7 @@ class CExpressionParser {
         return ShiftOperator(entry, token);
       default:
         DeleteObj(entry);
-        error_ = PARSE_ERROR_MISPLACED;
+        Fail(PARSE_ERROR_MISPLACED);
     }
   }
 
@@ -173,7 +177,7 @@ class CExpressionParser {
     stack_->Append(entry);
     entry->tree = CreateParseNode(nodeClass_);
     if (!entry->tree) {
-      error_ = PARSE_ERROR_MEMORY;
+      Fail(PARSE_ERROR_MEMORY);
       return;
     }
     entry->tree->type = PARSENODE_NAME;
@@ -200,14 +204,14 @@ class CExpressionParser {
       return;
     }
     stack_->Append(entry);
-    if (ReduceOnce() != Reduction::kMade) error_ = PARSE_ERROR_BRACKET;
+    if (ReduceOnce() != Reduction::kMade) Fail(PARSE_ERROR_BRACKET);
   }
 
   void ShiftOperator(SRNode* entry, const String& token) {
     entry->name = token;
     if (++operatorCount_ > MAX_PARSE_OPERATORS) {
       DeleteObj(entry);
-      error_ = PARSE_ERROR_TOO_LONG;
+      Fail(PARSE_ERROR_TOO_LONG);
       return;
     }
     SRNode* top = Top(stack_);
@@ -252,7 +256,7 @@ class CExpressionParser {
       const Reduction reduction = ReduceOnce();
       if (reduction == Reduction::kNone) return TRUE;
       if (reduction == Reduction::kNoMemory) {
-        error_ = PARSE_ERROR_MEMORY;
+        Fail(PARSE_ERROR_MEMORY);
         return FALSE;
       }
     }
@@ -262,24 +266,37 @@ class CExpressionParser {
   const LONG nodeClass_;
   CMiniList* const stack_;
   LONG pos_ = 0;
+  LONG tokenStart_ = 0;
   std::vector<SRNode*> operators_;
   LONG operatorCount_ = 0;
-  LONG error_ = PARSE_OK;
+  ParseError error_;
 };
 
 }  // namespace
 
-ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error) {
-  LONG code = PARSE_OK;
+String ParseError::ToString() const {
+  if (code == PARSE_OK) return "no error";
+  return String("error ") + LongToString(code) + " at " + LongToString(position);
+}
+
+ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error) {
+  ParseError failure;
   ParseNode* tree = nullptr;
   CMiniList* stack = NewObj<CMiniList>();
   if (stack) {
-    tree = CExpressionParser(text, nodeClass, stack).Run(&code);
+    tree = CExpressionParser(text, nodeClass, stack).Run(&failure);
     DeleteObj(stack);
   } else {
-    code = PARSE_ERROR_MEMORY;
+    failure.code = PARSE_ERROR_MEMORY;
   }
-  if (error) *error = code;
+  if (error) *error = failure;
+  return tree;
+}
+
+ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error) {
+  ParseError failure;
+  ParseNode* tree = ParseExpression(text, nodeClass, &failure);
+  if (error) *error = failure.code;
   return tree;
 }
 

@@ -25,8 +25,20 @@ enum : LONG {
 // one level each; this bound keeps hostile texts off the stack's limit.
 constexpr LONG MAX_PARSE_OPERATORS = 1000;
 
+// Why a parse gave no tree, and where: position is the offset of the token
+// at which it stopped, or the text's length when it stopped at the end.
+struct ParseError {
+  LONG code = PARSE_OK;
+  LONG position = 0;
+
+  // The debug form: "error 10 at 3", or "no error".
+  String ToString() const;
+};
+
 // The tree of text, of nodes of nodeClass, which the caller owns; null
-// whenever *error is not PARSE_OK.
+// whenever the error's code is not PARSE_OK.
+ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error);
+// The same with the code alone.
 ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error);
 // Shows the code's text in a message box.
 void PrintParseError(LONG code);
