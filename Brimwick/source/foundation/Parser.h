@@ -4,6 +4,26 @@
 #include "MiniList.h"
 #include "ParseNode.h"
 
+// The name-expression parser: shift and reduce over the tokens of
+// GetNextToken, by operator precedence.
+//
+//   expression := operand | monadic expression | expression dyadic expression
+//               | "(" expression ")"
+//   operand    := name | quoted name
+//
+// An operator is monadic where no operand stands before it: at the start,
+// after "(" or after another operator. Operators bind by the precedence
+// table in Parser.cpp, the higher first, equal ones from the left; one
+// missing from the table binds least. "[", "]", "{" and "}" are left out.
+//
+// Stack: one entry (SRNode) per operand, operator and "(" in a CMiniList in
+// host memory, and beside it the operator and "(" entries alone, top last,
+// so that the precedence at the top is found in one step: a parse takes time
+// and memory in proportion to the text.
+//
+// Limits: at most MAX_PARSE_OPERATORS operators, as each can nest the tree
+// one level deeper; brackets build no node and nest without bound.
+
 // Codes of ParseExpression.
 enum : LONG {
   PARSE_OK = 0,
