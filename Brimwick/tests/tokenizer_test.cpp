@@ -110,6 +110,18 @@ TEST_F(TokenizerTest, ANegativePositionCountsAsZeroAndAFarOneIsTheEnd) {
   EXPECT_EQ(pos, 1000);
 }
 
+TEST_F(TokenizerTest, TheStartOfATokenIsPastTheWhiteSpaceBeforeIt) {
+  const String text = host::FromUtf8(" a\t\"\xF0\x9F\x98\x80\" \n~  ");
+  std::vector<LONG> starts;
+  LONG pos = 0, type = -1, status = -1;
+  for (int guard = 0; guard < 10 && status != TOKEN_END; ++guard) {
+    LONG start = -1;
+    GetNextToken(text, &pos, &type, &status, &start);
+    starts.push_back(start);
+  }
+  EXPECT_EQ(starts, (std::vector<LONG>{1, 3, 9, 12})) << "name, quoted name of two units, error, end";
+}
+
 TEST_F(TokenizerTest, WithoutItsClassesEveryCharacterIsAStrayOne) {
   FreeCharacterClasses();
   EXPECT_EQ(Tokens("a 1"), (std::vector<Token>{{1, 0, "a"}, {1, 0, " "}, {1, 0, "1"}}));

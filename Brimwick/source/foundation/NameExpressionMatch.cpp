@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "../organiser/BrimwickIds.h"
 #include "BaseClasses/SceneHelpers.h"
 #include "ConsoleLines.h"
+#include "NamedStructureIds.h"
 #include "Tokenizer.h"
 
 namespace {
