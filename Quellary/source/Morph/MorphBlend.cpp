@@ -1,6 +1,6 @@
 #include "MorphBlend.h"
 
-#include "MorphControllerTag.h"
+#include "MorphCurve.h"
 #include "MorphCurveBatch.h"
 #include "MorphTagSupport.h"
 
@@ -194,8 +194,8 @@ void BlendLinear(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Po
     return;
   }
   const Real lowerWeight = span.OnOnePosition() ? 1.0f : 1.0f - span.Weight();
-  const Real lowerEased = MorphControllerTag::ApplyEasing(lowerWeight, span.easingType, span.easingAmount);
-  const Real upperEased = MorphControllerTag::ApplyEasing(span.Weight(), span.easingType, span.easingAmount);
+  const Real lowerEased = EaseWeight(lowerWeight, span.easingType, span.easingAmount);
+  const Real upperEased = EaseWeight(span.Weight(), span.easingType, span.easingAmount);
   LinearCursor lowerCursor = StartLinear(lower.storage, lowerEased * lower.strength / 100.0f);
   LinearCursor upperCursor = StartLinear(upper.storage, upperEased * upper.strength / 100.0f);
   // The base tag restores only the points of its shape; adding to others
@@ -230,7 +230,7 @@ void BlendCurve(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Poi
   }
   // Without a rest shape there is nothing to place the differences on.
   if (!base) return;
-  const Real weight = MorphControllerTag::ApplyEasing(span.Weight(), span.easingType, span.easingAmount);
+  const Real weight = EaseWeight(span.Weight(), span.easingType, span.easingAmount);
   MorphCurveBatch batch(weight, tangentScale, blendMode, strengths);
   WalkCurve(cursors, *base, object, batch);
 }
