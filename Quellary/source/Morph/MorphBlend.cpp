@@ -158,14 +158,14 @@ void WalkCurve(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStora
       batch.Flush(points, pointCount, &written, &pastObject);
       GePrint(reason);
       // The points written so far stay, so the object has changed all the same.
-      if (written) object->SetDirty(4);
+      if (written) object->SetDirty(DIRTY_DATA);
       return;
     }
     Gather(cursors, index, base.points[index], batch);
   }
   batch.Flush(points, pointCount, &written, &pastObject);
   if (pastObject) GePrint(GeLoadString(IDS_CONTROLLER_PAST_POINTS));
-  object->SetDirty(4);
+  object->SetDirty(DIRTY_DATA);
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ void BlendLinear(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Po
   // The base tag restores only the points of its shape; adding to others
   // would make them drift from one evaluation to the next.
   AddBoth(lowerCursor, upperCursor, object, BaseCount(base));
-  object->SetDirty(4);
+  object->SetDirty(DIRTY_DATA);
 }
 
 void BlendCurve(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, PointObject* object,

@@ -162,6 +162,6 @@ Vector MorphControllerTag::InterpolateSegment(const Vector& p0, const Vector& p1
 }
 
 Bool RegisterMorphControllerTag() {
-  return RegisterNamedTag(ID_MORPHCONTROLLERTAG, IDS_MORPHCONTROLLERTAG, 11, MorphControllerTag::Alloc,
-                          "Tmorphcontrollertag", "morphcontrollertag.tif");
+  return RegisterNamedTag(ID_MORPHCONTROLLERTAG, IDS_MORPHCONTROLLERTAG, TAG_VISIBLE | TAG_MULTIPLE | TAG_EXPRESSION,
+                          MorphControllerTag::Alloc, "Tmorphcontrollertag", "morphcontrollertag.tif");
 }

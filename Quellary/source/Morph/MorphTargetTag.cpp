@@ -210,6 +210,6 @@ LONG MorphTargetTag::MirrorStorage(MorphTargetStorage* storage, LONG axis, BaseT
 }
 
 Bool RegisterMorphTargetTag() {
-  return RegisterNamedTag(ID_MORPHTARGETTAG, IDS_MORPHTARGETTAG, 3, MorphTargetTag::Alloc, "Tmorphtargettag",
-                          "morphtargettag.tif");
+  return RegisterNamedTag(ID_MORPHTARGETTAG, IDS_MORPHTARGETTAG, TAG_VISIBLE | TAG_MULTIPLE, MorphTargetTag::Alloc,
+                          "Tmorphtargettag", "morphtargettag.tif");
 }
