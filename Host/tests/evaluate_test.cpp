@@ -27,8 +27,10 @@ class EvaluateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_calls.clear();
-    host::Registry::Get().RegisterTag({kEvaluated, "E", 9, RecordingTag::Alloc, "", "", 0, nullptr});
-    host::Registry::Get().RegisterTag({kNotEvaluated, "N", 3, RecordingTag::Alloc, "", "", 0, nullptr});
+    host::Registry::Get().RegisterTag(
+        {kEvaluated, "E", TAG_VISIBLE | TAG_EXPRESSION, RecordingTag::Alloc, "", "", 0, nullptr});
+    host::Registry::Get().RegisterTag(
+        {kNotEvaluated, "N", TAG_VISIBLE | TAG_MULTIPLE, RecordingTag::Alloc, "", "", 0, nullptr});
   }
   void TearDown() override {
     host::KillAllDocuments();

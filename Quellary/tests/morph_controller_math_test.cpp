@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct EasingCase {
   Real t;
   LONG type;
@@ -73,7 +71,7 @@ D3 ReferenceSegment(const D3& p0, const D3& p1, const D3& p2, const D3& p3, doub
       double scale = signedLength / tangentLength;
       if (mode == 1 || mode == 3) {
         const double cosine = -(outerDir[0] * dir[0] + outerDir[1] * dir[1] + outerDir[2] * dir[2]);
-        scale *= cosine <= 0 ? 1.0 : cosine >= 1 ? 0.0 : std::acos(cosine) / (kPi / 2);
+        scale *= cosine <= 0 ? 1.0 : cosine >= 1 ? 0.0 : std::acos(cosine) / (PI / 2);
       }
       return AddScaled({0, 0, 0}, tangent, scale);
     };

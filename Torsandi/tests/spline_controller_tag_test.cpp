@@ -89,7 +89,7 @@ TEST_F(SplineControllerTagTest, GlobalChoicesLandInTheWorldUnderAMovedSpline) {
   // The spline at (100, 0, 0) turned a quarter heading: world (100, 0, 50)
   // is -50 along its x axis.
   spline_->SetPos(Vector(100, 0, 0));
-  spline_->SetRot(Vector(static_cast<float>(kPi / 2), 0, 0));
+  spline_->SetRot(Vector(static_cast<float>(PI / 2), 0, 0));
   BaseObject* point = Driver(SPLINE_POINT_LINK, "P", Vector(100, 0, 50));
   BaseObject* right = Driver(SPLINE_RIGHT_TANGENT_LINK, "R", Vector(100, 20, 50));
   Data(tag_).SetLong(SPLINE_POINT_INDEX, 2);

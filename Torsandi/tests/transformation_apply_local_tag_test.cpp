@@ -9,8 +9,8 @@ namespace {
 
 using namespace torsandi_test;
 
-Real Radians(double degrees) { return static_cast<Real>(degrees * kPi / 180.0); }
-double Degrees(double radians) { return radians * 180.0 / kPi; }
+Real Radians(double degrees) { return static_cast<Real>(degrees * PI / 180.0); }
+double Degrees(double radians) { return radians * 180.0 / PI; }
 
 class TransformationApplyLocalTagTest : public TagTest {
  protected:
@@ -110,7 +110,7 @@ TEST_F(TransformationApplyLocalTagTest, RotationsTravelInDegrees) {
   Drive(APPLY_ROTATION_H, 0, 0);  // from local position X
   Drive(APPLY_POSITION_X, 3, 0);  // from local heading
   Execute(tag_);
-  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(kPi / 2));
+  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(PI / 2));
   EXPECT_NEAR(op_->GetPos().x, Degrees(0.5), 1e-4);
 }
 
@@ -148,7 +148,7 @@ TEST_F(TransformationApplyLocalTagTest, TheSoftLimitShapesTheValue) {
   Soften(APPLY_ROTATION_H, -1, 1, SOFTLIMIT_SATURATE, 0.5f);
   Execute(tag_);
   EXPECT_NEAR(op_->GetPos().x, 1.0 - 4.0 / 3.0 * 0.0625, 1e-6);
-  EXPECT_NEAR(op_->GetRot().x, (1.0 / 3.0) * kPi / 180.0, 1e-7);
+  EXPECT_NEAR(op_->GetRot().x, (1.0 / 3.0) * PI / 180.0, 1e-7);
 }
 
 TEST_F(TransformationApplyLocalTagTest, TheSoftLimitWithItsDefaultBoundsGivesZeroNeverNaN) {
@@ -187,7 +187,7 @@ TEST_F(TransformationApplyLocalTagTest, AGlobalChannelRebuildsTheWholeGlobalMatr
   Drive(APPLY_POSITION_X, 0, 1);
   Execute(tag_);
   ExpectNear(op_->GetPos(), Vector(50, 2, 3));
-  ExpectNear(op_->GetRot(), Vector(static_cast<float>(7.0 - 2 * kPi), 0, 0));
+  ExpectNear(op_->GetRot(), Vector(static_cast<float>(7.0 - 2 * PI), 0, 0));
   ExpectNear(op_->GetScale(), Vector(2, 2, 2));
 }
 

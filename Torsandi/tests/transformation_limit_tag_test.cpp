@@ -76,11 +76,11 @@ TEST_F(TransformationLimitTagTest, AValueWithinItsLimitIsNotWritten) {
 }
 
 TEST_F(TransformationLimitTagTest, RotationIsLimitedInDegrees) {
-  const Real heading = static_cast<Real>(120.0 * kPi / 180.0);
+  const Real heading = static_cast<Real>(120.0 * PI / 180.0);
   Place(Vector(), Vector(heading, 0.25f, -0.5f), Vector(1, 1, 1));
   Limit(LIMIT_ROTATION_H, LIMIT_AT_MOST, 0, 0, 90);
   Execute(tag_);
-  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(kPi / 2));
+  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(PI / 2));
   EXPECT_EQ(op_->GetRot().y, 0.25f);
   EXPECT_EQ(op_->GetRot().z, -0.5f);
 }

@@ -35,8 +35,6 @@ LONG FindLastChar(const String& text, UWORD chr, LONG from) {
   return -1;
 }
 
-Real& Component(Vector& v, LONG component) { return component == 0 ? v.x : component == 1 ? v.y : v.z; }
-
 Vector GetProperty(const BaseObject* op, LONG group) {
   switch (group) {
     case POSE_CHANNEL_TRANS_X: return op->GetPos();
@@ -174,7 +172,7 @@ void CJointNode::ReadFromObject(BaseObject* op, BaseTag* tag) {
   for (LONG i = 0; i < POSE_CHANNEL_COUNT; ++i) flags[i] = data->GetBool(POSEJOINTTAG_FIRST_SWITCH + i);
   for (LONG group : kChannelGroups) {
     Vector v = GetProperty(op, group);
-    for (LONG c = 0; c < 3; ++c) values[group + c] = Component(v, c);
+    for (LONG c = 0; c < 3; ++c) values[group + c] = v[c];
   }
 }
 
@@ -185,7 +183,7 @@ void CJointNode::WriteToObject(BaseObject* op) const {
     Bool changed = FALSE;
     for (LONG c = 0; c < 3; ++c) {
       if (!flags[group + c]) continue;
-      Component(v, c) = values[group + c];
+      v[c] = values[group + c];
       changed = TRUE;
     }
     if (changed) SetProperty(op, group, v);

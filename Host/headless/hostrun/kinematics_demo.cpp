@@ -15,7 +15,7 @@ namespace {
 using namespace headless::torsandi;
 
 std::string Degrees(const Vector& hpb) {
-  const double toDegrees = 180.0 / 3.14159265358979323846;
+  const double toDegrees = 180.0 / PI;
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "H %.1f, P %.1f, B %.1f degrees", hpb.x * toDegrees, hpb.y * toDegrees,
                 hpb.z * toDegrees);

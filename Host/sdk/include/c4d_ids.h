@@ -35,6 +35,18 @@ enum : LONG {
   OBJECT_ISSPLINE = 0x80,
 };
 
+// Tag registration info flags.
+enum : LONG {
+  TAG_VISIBLE = 0x1,     // shown on its object
+  TAG_MULTIPLE = 0x2,    // an object may carry more than one
+  TAG_EXPRESSION = 0x8,  // Execute runs when the scene is evaluated
+};
+
+// Flags of BaseObject::SetDirty.
+enum : LONG {
+  DIRTY_DATA = 0x4,  // its points or other data changed
+};
+
 // Element bits.
 enum : LONG {
   BIT_ACTIVE = 0x2,  // selected: objects in the object manager, tags on their objects

@@ -35,7 +35,7 @@ LONG MorphBaseTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op, Base
   const MorphBaseStorage* storage = GetBaseStorage(data);
   if (!data->GetBool(ID_TAG_ENABLED) || !storage) return 0;
   storage->WriteToObject(ToPoint(op));
-  op->SetDirty(4);
+  op->SetDirty(DIRTY_DATA);
   return 0;
 }
 
@@ -147,6 +147,6 @@ void MorphBaseTag::DumpTransMapData(const TransMapData& record) {
 }
 
 Bool RegisterMorphBaseTag() {
-  return RegisterNamedTag(ID_MORPHBASETAG, IDS_MORPHBASETAG, 9, MorphBaseTag::Alloc, "Tmorphbasetag",
-                          "morphbasetag.tif");
+  return RegisterNamedTag(ID_MORPHBASETAG, IDS_MORPHBASETAG, TAG_VISIBLE | TAG_EXPRESSION, MorphBaseTag::Alloc,
+                          "Tmorphbasetag", "morphbasetag.tif");
 }

@@ -115,8 +115,8 @@ void CombineGroup(const BaseContainer& data, const ChannelGroup& group, LONG cou
       continue;
     }
     Real weighted = 0.0f;
-    for (LONG i = 0; i < kMaxObjects; ++i) weighted += Component(values[i], c) * s.weights[i];
-    Component(*own, c) = weighted / s.sum * s.factor + s.offset;
+    for (LONG i = 0; i < kMaxObjects; ++i) weighted += values[i][c] * s.weights[i];
+    (*own)[c] = weighted / s.sum * s.factor + s.offset;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "TransformationApplyLocalTag.h"
 
-#include "Angles.h"
 #include "HelpText.h"
 #include "LimitFunctions.h"
 #include "ObjectLookup.h"
@@ -64,7 +63,7 @@ bool ApplyGroup(const BaseContainer& data, const BlockGroup& group, LONG mode, c
     const LONG block = group.blocks[i];
     if (!data.GetBool(block + APPLY_ON) || data.GetLong(block + APPLY_MODE) != mode) continue;
     applied = true;
-    Component(*values, i) = BlockValue(data, block, group.rotation, source);
+    (*values)[i] = BlockValue(data, block, group.rotation, source);
   }
   return applied;
 }
@@ -118,7 +117,7 @@ Real GetSourceChannelValue(LONG channel, const SourceChannels& source) {
   if (channel < 0 || channel >= kSourceChannels) return 0.0f;
   const Vector* groups[] = {&source.localPos, &source.localRot, &source.localScale,
                             &source.globalPos, &source.globalRot, &source.globalScale};
-  const Real value = Component(*groups[channel / 3], channel % 3);
+  const Real value = (*groups[channel / 3])[channel % 3];
   const bool rotation = channel / 3 == 1 || channel / 3 == 4;
   return rotation ? DegreesFromRadians(value) : value;
 }

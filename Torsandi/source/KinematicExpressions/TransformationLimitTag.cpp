@@ -1,6 +1,5 @@
 #include "TransformationLimitTag.h"
 
-#include "Angles.h"
 #include "LimitFunctions.h"
 #include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
@@ -40,7 +39,7 @@ void LimitGroup(const BaseContainer& data, const ChannelGroup& group, LONG mode,
     const LONG channel = group.channels[i];
     const LONG type = data.GetLong(channel + LIMIT_TYPE);
     if (type == LIMIT_NONE || data.GetLong(channel + LIMIT_MODE) != mode) continue;
-    Real& component = Component(*values, i);
+    Real& component = (*values)[i];
     const Real value = group.degrees ? DegreesFromRadians(component) : component;
     const Real limited = HardLimit(value, data.GetReal(channel + LIMIT_MINIMUM), data.GetReal(channel + LIMIT_MAXIMUM),
                                    type, applied);
