@@ -124,9 +124,9 @@ TEST_F(LayerDialogTest, TheCommandOpensTheDialogOnTheActiveStorageTag) {
     EXPECT_EQ(layout.GetLong(column), LISTVIEW_COLUMN_BUTTON) << column;
     EXPECT_EQ(headless::Utf8(line.GetString(column)), Text(11151 + column - LAYER_COLUMN_SHOW)) << column;
   }
-  for (LONG id : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE, IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE,
-                  IDC_LAYER_ADD_NAME, IDC_LAYER_EXCLUDE_NAME})
-    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
+  for (LONG gadget : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE, IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE,
+                      IDC_LAYER_ADD_NAME, IDC_LAYER_EXCLUDE_NAME})
+    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, gadget)) << gadget;
   EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_LAYER_NEW));
 
   ASSERT_TRUE(headless::CloseDialog(dialog));

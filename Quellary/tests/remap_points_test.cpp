@@ -107,10 +107,10 @@ TEST_F(RemapPointsTest, FollowsEachKindOfRecord) {
       {"no delta is made for a weld target without one", {{2, Vector(2, 0, 0)}},
        {{}, {}, {{1, 1}, {2, 1}}}, {{2, Vector(2, 0, 0)}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const TranslationMaps maps = c.maps.Get();
-    EXPECT_EQ(Remap(c.before, &maps), c.after);
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    const TranslationMaps maps = row.maps.Get();
+    EXPECT_EQ(Remap(row.before, &maps), row.after);
   }
 }
 

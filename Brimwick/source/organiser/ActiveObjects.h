@@ -28,7 +28,7 @@ class CActiveObjects {
   }
 
  private:
-  AtomArray* array;
+  AtomArray* array_;
 };
 
 #endif

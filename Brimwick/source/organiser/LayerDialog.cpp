@@ -175,7 +175,7 @@ void CLayerDialog::FinishLayout() {
   layout.SetLong(LAYER_COLUMN_NAME, LISTVIEW_COLUMN_TEXT);
   layout.SetLong(LAYER_COLUMN_KIND, LISTVIEW_COLUMN_TEXT);
   for (const LayerButton& button : kButtonColumns) layout.SetLong(button.column, LISTVIEW_COLUMN_BUTTON);
-  listView.SetLayout(LAYER_LINE_INDEX - 1, layout);
+  listView_.SetLayout(LAYER_LINE_INDEX - 1, layout);
 }
 
 void CLayerDialog::BuildMenu() {
@@ -186,7 +186,7 @@ void CLayerDialog::BuildMenu() {
 }
 
 void CLayerDialog::RebuildListView() {
-  for (LONG id = listView.GetItemCount() - 1; id >= 0; --id) listView.RemoveItem(id);
+  for (LONG id = listView_.GetItemCount() - 1; id >= 0; --id) listView_.RemoveItem(id);
   CLayerList* list = GetLayerList();
   if (!list) return;
   LONG line = 0;
@@ -196,18 +196,18 @@ void CLayerDialog::RebuildListView() {
     data.SetString(LAYER_COLUMN_KIND, GeLoadString(layer->simple ? IDS_LAYER_SIMPLE : IDS_LAYER_NOT_SIMPLE));
     for (const LayerButton& button : kButtonColumns) data.SetString(button.column, GeLoadString(button.label));
     data.SetString(LAYER_LINE_INDEX, LongToString(line));
-    listView.SetItem(line, data);
+    listView_.SetItem(line, data);
   }
-  listView.DataChanged();
+  listView_.DataChanged();
 }
 
 void CLayerDialog::UpdateGadgets() {
-  if (!selection) return;
-  const LONG n = listView.GetSelection(selection);
+  if (!selection_) return;
+  const LONG n = listView_.GetSelection(selection_);
   for (LONG id : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE}) Enable(id, n > 0);
   for (LONG id : {IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE}) Enable(id, n == 1);
   LONG first = 0, last = 0;
-  const CLayerNode* layer = n == 1 && selection->GetRange(0, &first, &last) ? LayerAt(first) : nullptr;
+  const CLayerNode* layer = n == 1 && selection_->GetRange(0, &first, &last) ? LayerAt(first) : nullptr;
   const Bool simple = layer && layer->simple;
   for (LONG id : {IDC_LAYER_ADD_NAME, IDC_LAYER_EXCLUDE_NAME}) Enable(id, simple);
   Enable(IDC_LAYER_NEW, TRUE);
@@ -309,7 +309,7 @@ void CLayerDialog::ColumnButton(LONG line, LONG column) {
 void CLayerDialog::Generate() {
   CLayerList* list = GetLayerList();
   if (!HasLinkedTag() || !list) return;
-  list->layers.ReadSelectionFromView(&listView);
+  list->layers.ReadSelectionFromView(&listView_);
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return;
   CVandrelNSGenLayerApplier applier(doc);

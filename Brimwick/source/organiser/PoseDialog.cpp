@@ -96,7 +96,7 @@ void CPoseDialog::FinishLayout() {
   BuildMenu();
   BaseContainer layout;
   layout.SetLong(POSE_LINE_NAME, LISTVIEW_COLUMN_TEXT);
-  listView.SetLayout(1, layout);
+  listView_.SetLayout(1, layout);
 }
 
 void CPoseDialog::BuildMenu() {
@@ -107,7 +107,7 @@ void CPoseDialog::BuildMenu() {
 }
 
 void CPoseDialog::RebuildListView() {
-  for (LONG id = listView.GetItemCount() - 1; id >= 0; --id) listView.RemoveItem(id);
+  for (LONG id = listView_.GetItemCount() - 1; id >= 0; --id) listView_.RemoveItem(id);
   SetString(IDC_POSE_COMMENT, String());
   CPoseList* list = GetGlobalPoseList();
   if (!list) return;
@@ -117,14 +117,14 @@ void CPoseDialog::RebuildListView() {
     data.SetString(POSE_LINE_NAME, pose->name);
     data.SetString(POSE_LINE_COMMENT, pose->comment);
     data.SetString(POSE_LINE_INDEX, LongToString(line));
-    listView.SetItem(line, data);
+    listView_.SetItem(line, data);
   }
-  listView.DataChanged();
+  listView_.DataChanged();
 }
 
 void CPoseDialog::UpdateGadgets() {
-  if (!selection) return;
-  const LONG n = listView.GetSelection(selection);
+  if (!selection_) return;
+  const LONG n = listView_.GetSelection(selection_);
   for (LONG id : {IDC_POSE_UP, IDC_POSE_DOWN, IDC_POSE_DELETE}) Enable(id, n > 0);
   for (LONG id : {IDC_POSE_EDIT, IDC_POSE_SET, IDC_POSE_RECAPTURE}) Enable(id, n == 1);
   Enable(IDC_POSE_NEW, TRUE);
@@ -134,7 +134,7 @@ void CPoseDialog::UpdateGadgets() {
   BaseContainer data;
   if (n > 1)
     comment = GeLoadString(IDS_POSE_SEVERAL_COMMENTS);
-  else if (n == 1 && selection->GetRange(0, &first, &last) && listView.GetItemLine(first, &item, &data))
+  else if (n == 1 && selection_->GetRange(0, &first, &last) && listView_.GetItemLine(first, &item, &data))
     comment = data.GetString(POSE_LINE_COMMENT);
   SetString(IDC_POSE_COMMENT, comment);
 }

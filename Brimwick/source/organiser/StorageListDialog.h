@@ -75,8 +75,8 @@ class CStorageListDialog : public GeDialog {
   // one line is selected.
   Bool GetSingleLine(LONG* line);
 
-  SimpleListView listView;
-  BaseSelect* selection = nullptr;
+  SimpleListView listView_;
+  BaseSelect* selection_ = nullptr;
 
  private:
   BaseTag* SingleActiveTag(AtomArray* tags) const;
@@ -91,9 +91,9 @@ class CStorageListDialog : public GeDialog {
   void Delete(Bool all);
   void Move(void (CMiniList::*move)());
 
-  BaseLink*& link;
-  const StorageListIds ids;
-  const CHAR* const name;
+  BaseLink*& link_;
+  const StorageListIds ids_;
+  const CHAR* const name_;
 };
 
 #endif

@@ -47,7 +47,7 @@ Bool AddLayersFor(CLayerList* layers, const CNameList* names) {
 
 }  // namespace
 
-CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument* doc) : doc(doc) {}
+CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument* doc) : doc_(doc) {}
 
 // Withdrawn names count as well: a layer stands for the name itself.
 Bool CVandrelNSGenLayerApplier::Apply(BaseObject* op) {
@@ -62,14 +62,14 @@ Bool CVandrelNSGenLayerApplier::ShouldApply(BaseObject* op) { return IsObject(op
 Bool CVandrelNSGenLayerApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
 CVandrelNSProtectionApplier::CVandrelNSProtectionApplier(BaseDocument* doc, ParseNode* expression, Bool protect)
-    : doc(doc), expression(expression), protect(protect) {}
+    : doc_(doc), expression_(expression), protect_(protect) {}
 
 Bool CVandrelNSProtectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, FALSE, op, &matches)) return FALSE;
+  if (!Match(expression_, FALSE, op, &matches)) return FALSE;
   if (!matches) return TRUE;
-  if (protect) return FindTag(op, Tprotection) || op->MakeTag(Tprotection);
+  if (protect_) return FindTag(op, Tprotection) || op->MakeTag(Tprotection);
   while (FindTag(op, Tprotection)) op->KillTag(Tprotection, 0);
   return TRUE;
 }
@@ -79,17 +79,17 @@ Bool CVandrelNSProtectionApplier::ShouldDescend(BaseObject* op) { return IsObjec
 
 CVandrelNSSelectionApplier::CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression,
                                                        const NSSelectionRequest& request)
-    : doc(doc), expression(expression), request(request) {}
+    : doc_(doc), expression_(expression), request_(request) {}
 
 Bool CVandrelNSSelectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, request.walk.ownOnly, op, &matches)) return FALSE;
+  if (!Match(expression_, request_.walk.ownOnly, op, &matches)) return FALSE;
   if (!matches) return TRUE;
-  const NSSelectionMode mode = request.mode;
+  const NSSelectionMode mode = request_.mode;
   if (mode == NS_SELECT_AND_UNFOLD || mode == NS_SELECT_ONLY)
-    doc->SetActiveObject(op, request.select ? SELECTION_ADD : SELECTION_SUB);
-  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, request.walk.respectBlocking);
+    doc_->SetActiveObject(op, request_.select ? SELECTION_ADD : SELECTION_SUB);
+  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, request_.walk.respectBlocking);
   return TRUE;
 }
 
@@ -98,14 +98,14 @@ Bool CVandrelNSSelectionApplier::ShouldDescend(BaseObject* op) { return IsObject
 
 CVandrelNSVisibilityApplier::CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression,
                                                          const NSVisibilityRequest& request)
-    : doc(doc), expression(expression), request(request) {}
+    : doc_(doc), expression_(expression), request_(request) {}
 
 Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const {
-  switch (request.mode) {
+  switch (request_.mode) {
     case NS_VISIBILITY_SHOW:
     case NS_VISIBILITY_HIDE: {
-      if (!matches && !request.affectOthers) return FALSE;
-      const Bool hideMatching = request.mode == NS_VISIBILITY_HIDE;
+      if (!matches && !request_.affectOthers) return FALSE;
+      const Bool hideMatching = request_.mode == NS_VISIBILITY_HIDE;
       const Bool hide = matches ? hideMatching : !hideMatching;
       *editorMode = *renderMode = hide ? MODE_OFF : MODE_ON;
       return TRUE;
@@ -125,18 +125,18 @@ Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* e
 Bool CVandrelNSVisibilityApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, request.walk.ownOnly, op, &matches)) return FALSE;
+  if (!Match(expression_, request_.walk.ownOnly, op, &matches)) return FALSE;
   LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;
   if (!NewModes(op, matches, &editorMode, &renderMode)) return TRUE;
-  if (doc) doc->AddUndo(UNDO_CHANGE_SMALL, op);
-  if (request.render) op->SetMode(OBJECT_MODE_RENDER, renderMode);
-  if (request.editor) op->SetMode(OBJECT_MODE_EDITOR, editorMode);
+  if (doc_) doc_->AddUndo(UNDO_CHANGE_SMALL, op);
+  if (request_.render) op->SetMode(OBJECT_MODE_RENDER, renderMode);
+  if (request_.editor) op->SetMode(OBJECT_MODE_EDITOR, editorMode);
   return TRUE;
 }
 
 Bool CVandrelNSVisibilityApplier::IsOpen(BaseObject* op) const {
   if (!op) return FALSE;
-  return !request.walk.respectBlocking || !FindTag(op, ID_BLOCKVISIBILITYTAG);
+  return !request_.walk.respectBlocking || !FindTag(op, ID_BLOCKVISIBILITYTAG);
 }
 
 Bool CVandrelNSVisibilityApplier::ShouldApply(BaseObject* op) { return IsOpen(op); }

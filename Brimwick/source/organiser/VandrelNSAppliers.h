@@ -22,7 +22,7 @@ class CVandrelNSGenLayerApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* doc;
+  BaseDocument* doc_;
 };
 
 // Gives the matching objects one protection tag, or takes all of them away.
@@ -37,9 +37,9 @@ class CVandrelNSProtectionApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* doc;
-  ParseNode* expression;
-  LONG protect;
+  BaseDocument* doc_;
+  ParseNode* expression_;
+  LONG protect_;
 };
 
 // Adds the matching objects to doc's selection or removes them from it, and
@@ -54,9 +54,9 @@ class CVandrelNSSelectionApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* doc;
-  ParseNode* expression;
-  NSSelectionRequest request;
+  BaseDocument* doc_;
+  ParseNode* expression_;
+  NSSelectionRequest request_;
 };
 
 // Sets the editor and render visibility of the matching objects, and with
@@ -76,9 +76,9 @@ class CVandrelNSVisibilityApplier : public CVandrelApplier {
   // Whether op changes, and the modes it gets.
   Bool NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const;
 
-  BaseDocument* doc;
-  ParseNode* expression;
-  NSVisibilityRequest request;
+  BaseDocument* doc_;
+  ParseNode* expression_;
+  NSVisibilityRequest request_;
 };
 
 #endif

@@ -20,9 +20,9 @@ class CVandrelGetPoseApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
 
  private:
-  BaseDocument* document;
-  CPoseNode* pose;
-  ParseNode* filter;
+  BaseDocument* document_;
+  CPoseNode* pose_;
+  ParseNode* filter_;
 };
 
 // Writes into every such object the first joint of pose named as its tag,
@@ -34,9 +34,9 @@ class CVandrelSetPoseApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
 
  private:
-  BaseDocument* document;
-  CPoseNode* pose;
-  ParseNode* filter;
+  BaseDocument* document_;
+  CPoseNode* pose_;
+  ParseNode* filter_;
 };
 
 #endif

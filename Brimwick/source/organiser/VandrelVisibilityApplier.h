@@ -28,8 +28,8 @@ class CVandrelVisibilityApplier : public CVandrelApplier {
  private:
   Bool IsOpen(BaseObject* op) const;
 
-  BaseDocument* document;
-  VisibilityWrite write;
+  BaseDocument* document_;
+  VisibilityWrite write_;
 };
 
 enum class VisibilityCopy { EditorToRender, RenderToEditor };
@@ -43,8 +43,8 @@ class CVandrelVisibilityCopyApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
 
  private:
-  BaseDocument* document;
-  VisibilityCopy direction;
+  BaseDocument* document_;
+  VisibilityCopy direction_;
 };
 
 #endif

@@ -17,8 +17,8 @@ class CTinyListNode {
   CTinyListNode(const CTinyListNode&) = delete;
   CTinyListNode& operator=(const CTinyListNode&) = delete;
 
-  CTinyListNode* GetNext() const { return next; }
-  CTinyListNode* GetPrev() const { return prev; }
+  CTinyListNode* GetNext() const { return next_; }
+  CTinyListNode* GetPrev() const { return prev_; }
 
   // A new node of the same class with a copy of this node's data; null
   // without memory.
@@ -28,12 +28,12 @@ class CTinyListNode {
 
  private:
   friend class CTinyList;
-  CTinyListNode* next = nullptr;
-  CTinyListNode* prev = nullptr;
+  CTinyListNode* next_ = nullptr;
+  CTinyListNode* prev_ = nullptr;
 #ifndef NDEBUG
   // The list the node is in; debug builds only, so that a release node stays
   // two links wide.
-  const CTinyList* owner = nullptr;
+  const CTinyList* owner_ = nullptr;
 #endif
 };
 
@@ -49,9 +49,9 @@ class CTinyList {
   CTinyList& operator=(const CTinyList&) = delete;
 
   LONG GetCount() const;
-  Bool IsEmpty() const { return first == nullptr; }
-  CTinyListNode* GetFirst() const { return first; }
-  CTinyListNode* GetLast() const { return last; }
+  Bool IsEmpty() const { return first_ == nullptr; }
+  CTinyListNode* GetFirst() const { return first_; }
+  CTinyListNode* GetLast() const { return last_; }
   // Index 0 or below gives the first node, one at or past the end null.
   CTinyListNode* GetNth(LONG index) const;
 
@@ -86,11 +86,11 @@ class CTinyList {
 
  private:
   // Both cost nothing in release builds.
-  void ExpectMember(const CTinyListNode* node) const { assert(node->owner == this); (void)node; }
+  void ExpectMember(const CTinyListNode* node) const { assert(node->owner_ == this); (void)node; }
   void Adopt(CTinyListNode* node);
 
-  CTinyListNode* first = nullptr;
-  CTinyListNode* last = nullptr;
+  CTinyListNode* first_ = nullptr;
+  CTinyListNode* last_ = nullptr;
 };
 
 #endif
