@@ -174,7 +174,7 @@ TEST_F(ParserTest, PrecedencesAndTheStackTop) {
   for (const char* op : {"!", "+", "-"}) EXPECT_EQ(MonadicOperatorPrecedence(op), 10);
   EXPECT_EQ(MonadicOperatorPrecedence("&"), 0);
 
-  CMiniList stack;
+  ParseStack stack;
   auto push = [&stack](LONG kind, LONG precedence) {
     SRNode* entry = NewObj<SRNode>();
     entry->kind = kind;

@@ -41,7 +41,7 @@ const OperatorPrecedence* FindOperator(const String& op) {
 
 enum class Reduction { kMade, kNone, kNoMemory };
 
-SRNode* Top(const CMiniList* stack) { return static_cast<SRNode*>(stack->GetLast()); }
+SRNode* Top(const ParseStack* stack) { return stack->GetLast(); }
 
 Bool IsKind(const SRNode* entry, LONG kind) { return entry && entry->kind == kind; }
 
@@ -70,7 +70,7 @@ ParseNode* OperatorNode(const SRNode* op, LONG type, LONG nodeClass) {
   return node;
 }
 
-Reduction ReduceMonadic(CMiniList* stack, SRNode* op, SRNode* operand, LONG nodeClass) {
+Reduction ReduceMonadic(ParseStack* stack, SRNode* op, SRNode* operand, LONG nodeClass) {
   ParseNode* node = OperatorNode(op, PARSENODE_MONADIC, nodeClass);
   if (!node) return Reduction::kNoMemory;
   AddParseChild(TakeTree(operand), node);
@@ -79,7 +79,7 @@ Reduction ReduceMonadic(CMiniList* stack, SRNode* op, SRNode* operand, LONG node
   return Reduction::kMade;
 }
 
-Reduction ReduceDyadic(CMiniList* stack, SRNode* left, SRNode* op, SRNode* right, LONG nodeClass) {
+Reduction ReduceDyadic(ParseStack* stack, SRNode* left, SRNode* op, SRNode* right, LONG nodeClass) {
   ParseNode* node = OperatorNode(op, PARSENODE_DYADIC, nodeClass);
   if (!node) return Reduction::kNoMemory;
   AddParseChild(TakeTree(left), node);
@@ -90,7 +90,7 @@ Reduction ReduceDyadic(CMiniList* stack, SRNode* left, SRNode* op, SRNode* right
   return Reduction::kMade;
 }
 
-Reduction Reduce(CMiniList* stack, LONG nodeClass) {
+Reduction Reduce(ParseStack* stack, LONG nodeClass) {
   SRNode* q = Top(stack);
   SRNode* r = q ? q->GetPrev() : nullptr;
   if (!r) return Reduction::kNone;
@@ -117,7 +117,7 @@ LONG TokenizerErrorCode(LONG tokenizerError) {
 // precedence at the top is found without walking down past the operands.
 class CExpressionParser {
  public:
-  CExpressionParser(const String& text, LONG nodeClass, CMiniList* stack)
+  CExpressionParser(const String& text, LONG nodeClass, ParseStack* stack)
       : text_(text), nodeClass_(nodeClass), stack_(stack) {}
 
   ParseNode* Run(ParseError* error) {
@@ -264,7 +264,7 @@ class CExpressionParser {
 
   const String& text_;
   const LONG nodeClass_;
-  CMiniList* const stack_;
+  ParseStack* const stack_;
   LONG pos_ = 0;
   LONG tokenStart_ = 0;
   std::vector<SRNode*> operators_;
@@ -282,7 +282,7 @@ String ParseError::ToString() const {
 ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error) {
   ParseError failure;
   ParseNode* tree = nullptr;
-  CMiniList* stack = NewObj<CMiniList>();
+  ParseStack* stack = NewObj<ParseStack>();
   if (stack) {
     tree = CExpressionParser(text, nodeClass, stack).Run(&failure);
     DeleteObj(stack);
@@ -316,7 +316,7 @@ LONG MonadicOperatorPrecedence(const String& op) {
   return entry ? entry->monadic : 0;
 }
 
-LONG TopOperatorPrecedence(const CMiniList* stack) {
+LONG TopOperatorPrecedence(const ParseStack* stack) {
   if (!stack) return 0;
   for (const SRNode* entry = Top(stack); entry; entry = entry->GetPrev()) {
     if (entry->kind == SRNODE_OPEN) return 0;
@@ -325,6 +325,6 @@ LONG TopOperatorPrecedence(const CMiniList* stack) {
   return 0;
 }
 
-Bool ReduceParseStack(CMiniList* stack, LONG nodeClass) {
+Bool ReduceParseStack(ParseStack* stack, LONG nodeClass) {
   return stack && Reduce(stack, nodeClass) == Reduction::kMade;
 }

@@ -1,7 +1,7 @@
 #ifndef BRIMWICK_PARSER_H
 #define BRIMWICK_PARSER_H
 
-#include "MiniList.h"
+#include "SRNode.h"
 #include "ParseNode.h"
 
 // The name-expression parser: shift and reduce over the tokens of
@@ -16,7 +16,7 @@
 // table in Parser.cpp, the higher first, equal ones from the left; one
 // missing from the table binds least. "[", "]", "{" and "}" are left out.
 //
-// Stack: one entry (SRNode) per operand, operator and "(" in a CMiniList in
+// Stack: one entry (SRNode) per operand, operator and "(" in a ParseStack in
 // host memory, and beside it the operator and "(" entries alone, top last,
 // so that the precedence at the top is found in one step: a parse takes time
 // and memory in proportion to the text.
@@ -67,9 +67,9 @@ LONG DyadicOperatorPrecedence(const String& op);
 LONG MonadicOperatorPrecedence(const String& op);
 // The precedence of the operator nearest to the top, 0 when a "(" or the
 // bottom comes first.
-LONG TopOperatorPrecedence(const CMiniList* stack);
+LONG TopOperatorPrecedence(const ParseStack* stack);
 // Makes at most one reduction at the top of the stack; TRUE when it made
 // one. Without memory for the new node it prints so and changes nothing.
-Bool ReduceParseStack(CMiniList* stack, LONG nodeClass);
+Bool ReduceParseStack(ParseStack* stack, LONG nodeClass);
 
 #endif
