@@ -1,3 +1,8 @@
+# A program that links plug-in code takes the SDK from the host library, and
+# needs it after that code on the link line: a Windows import library is an
+# archive, read once in order. A plug-in library takes it from sdklib.
+set(ODDMERE_SDK_FROM_HOST "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>")
+
 # How code compiled into a plug-in library is built: its symbols stay inside
 # the library, and it cannot see the host's type information, which the
 # sanitizer's vptr check would need.
