@@ -27,7 +27,12 @@ function(oddmere_plugin NAME)
 
   add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
   target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} sdklib)
-  target_link_options(${NAME} PRIVATE -Wl,--require-defined=c4d_main)
+  # Pulls c4d_main in from the glue; 32-bit Windows prefixes C names with _.
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${NAME} PRIVATE -Wl,--require-defined=_c4d_main)
+  else()
+    target_link_options(${NAME} PRIVATE -Wl,--require-defined=c4d_main)
+  endif()
   # A PE file exports what is marked for export, c4d_main alone; an ELF
   # library keeps everything else local through the version script.
   if(NOT WIN32)
