@@ -50,4 +50,16 @@ TEST_F(InstalledPluginsTest, PluginsLoadFromAFolderWithAccentedAndCjkCharactersI
   fs::remove_all(temp);
 }
 
+TEST_F(InstalledPluginsTest, AFolderNamedWithThePlatformsSeparatorsLoads) {
+  const fs::path folder = fs::u8path(ODDMERE_PLUGIN_DIR) / "Quellary";
+  // make_preferred gives backslashes on Windows.
+  for (const std::string& name : {folder.u8string() + "/", fs::path(folder).make_preferred().u8string()}) {
+    std::string error;
+    const headless::PluginModule* module = host_.Load(name, &error);
+    ASSERT_NE(module, nullptr) << name << ": " << error;
+    EXPECT_EQ(module->Name(), "Quellary") << name;
+    host_.Shutdown();
+  }
+}
+
 }  // namespace
