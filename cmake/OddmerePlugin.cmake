@@ -1,3 +1,8 @@
+# A program that links plug-in code takes the SDK from the host library, and
+# needs it after that code on the link line: a Windows import library is an
+# archive, read once in order. A plug-in library takes it from sdklib.
+set(ODDMERE_SDK_FROM_HOST "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>")
+
 # How code compiled into a plug-in library is built: its symbols stay inside
 # the library, and it cannot see the host's type information, which the
 # sanitizer's vptr check would need.
@@ -9,11 +14,11 @@ endif()
 # oddmere_plugin(NAME SOURCES <files> BASE <base library targets>)
 #
 # Builds the plug-in's sources into an object library <NAME>_objects (which
-# tests link directly) and the plug-in library ${ODDMERE_PLUGIN_DIR}/<NAME>/<NAME>.so
-# with the plug-in's res/ folder beside it. The library exports c4d_main alone
-# and links against no host library: the SDK library compiled into it reaches
-# the host through the table handed to c4d_main, and a missing SDK function
-# fails the link.
+# tests link directly) and the plug-in library
+# ${ODDMERE_PLUGIN_DIR}/<NAME>/<NAME>${ODDMERE_PLUGIN_SUFFIX} with the plug-in's
+# res/ folder beside it. The library exports c4d_main alone and links against
+# no host library: the SDK library compiled into it reaches the host through
+# the table handed to c4d_main, and a missing SDK function fails the link.
 function(oddmere_plugin NAME)
   cmake_parse_arguments(ARG "" "" "SOURCES;BASE" ${ARGN})
   add_library(${NAME}_objects OBJECT ${ARG_SOURCES})
@@ -22,8 +27,18 @@ function(oddmere_plugin NAME)
 
   add_library(${NAME} MODULE $<TARGET_OBJECTS:${NAME}_objects>)
   target_link_libraries(${NAME} PRIVATE hostglue ${ARG_BASE} sdklib)
-  target_link_options(${NAME} PRIVATE -Wl,--require-defined=c4d_main
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+  # Pulls c4d_main in from the glue; 32-bit Windows prefixes C names with _.
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${NAME} PRIVATE -Wl,--require-defined=_c4d_main)
+  else()
+    target_link_options(${NAME} PRIVATE -Wl,--require-defined=c4d_main)
+  endif()
+  # A PE file exports what is marked for export, c4d_main alone; an ELF
+  # library keeps everything else local through the version script.
+  if(NOT WIN32)
+    target_link_options(${NAME} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+    set_target_properties(${NAME} PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+  endif()
   # clang leaves the sanitizer and coverage run times to the program that
   # loads the library, so a fuzz build cannot insist on no undefined symbols.
   if(NOT ODDMERE_FUZZ)
@@ -31,8 +46,8 @@ function(oddmere_plugin NAME)
   endif()
   set_target_properties(${NAME} PROPERTIES
     PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${ODDMERE_PLUGIN_DIR}/${NAME}
-    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/plugin.map)
+    SUFFIX ${ODDMERE_PLUGIN_SUFFIX}
+    LIBRARY_OUTPUT_DIRECTORY ${ODDMERE_PLUGIN_DIR}/${NAME})
 
   set(res_source ${CMAKE_CURRENT_SOURCE_DIR}/res)
   set(res_target ${ODDMERE_PLUGIN_DIR}/${NAME}/res)
@@ -45,4 +60,23 @@ function(oddmere_plugin NAME)
     COMMENT "Copying the ${NAME} resources")
   add_custom_target(${NAME}_res DEPENDS ${res_target}/.copied)
   add_dependencies(${NAME} ${NAME}_res)
+
+  if(ODDMERE_TESTS)
+    oddmere_plugin_file_checks(${NAME})
+  endif()
+endfunction()
+
+# The built file exports c4d_main alone and needs nothing from the host: no
+# host library, and on Windows no run-time DLL either, only the system's.
+function(oddmere_plugin_file_checks NAME)
+  string(TOLOWER ${NAME} test)
+  if(WIN32)
+    add_test(NAME ${test}_file_exports_and_imports
+      COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/check_plugin_pe.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:${NAME}>)
+  else()
+    add_test(NAME ${test}_exports_c4d_main_alone
+      COMMAND sh -c "test \"$(nm -D --defined-only $<TARGET_FILE:${NAME}> | awk '{print $3}')\" = c4d_main")
+    add_test(NAME ${test}_imports_nothing_from_the_host
+      COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/check_plugin_imports.sh $<TARGET_FILE:${NAME}> $<TARGET_FILE:hostcore>)
+  endif()
 endfunction()

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
+#include "headless/temp_folder.h"
 #include "host/description_resource.h"
 #include "host/registry.h"
 #include "host/string_codec.h"
@@ -54,11 +53,11 @@ TEST(DescriptionResourceTest, RefusesMalformedLines) {
 class DescriptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("desc-" + std::to_string(::getpid()));
+    folder_ = headless::MakeTempFolder("desc");
     std::filesystem::create_directories(folder_ / "res" / "description");
     std::ofstream(folder_ / "res" / "strings.str") << "1 \"Switch\"\n";
     std::ofstream(folder_ / "res" / "description" / "Tplain.res") << "group 803\nbool 1000999 group 803 name 1\n";
-    resource_ = host::LoadResource(folder_.c_str());
+    resource_ = host::LoadResource(folder_.u8string().c_str());
     ASSERT_NE(resource_, nullptr);
     host::Registry::Get().RegisterTag({hosttest::kPlainTag, "Plain", 1, hosttest::AllocPlainTag, "Tplain", "", 0, resource_});
   }

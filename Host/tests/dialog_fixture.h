@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "c4d.h"
 #include "headless/dialog_simulator.h"
+#include "headless/temp_folder.h"
 
 namespace hosttest {
 
@@ -19,20 +19,19 @@ namespace hosttest {
 class TempResource {
  public:
   TempResource() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dialogs-XXXXXX").string();
-    if (mkdtemp(pattern.data())) resource_.folder = pattern;
-    std::filesystem::create_directories(resource_.folder + "/dialogs");
+    resource_.folder = headless::MakeTempFolder("dialogs").u8string();
+    std::filesystem::create_directories(std::filesystem::u8path(resource_.folder + "/dialogs"));
   }
   ~TempResource() {
     std::error_code ignored;
-    std::filesystem::remove_all(resource_.folder, ignored);
+    std::filesystem::remove_all(std::filesystem::u8path(resource_.folder), ignored);
   }
   TempResource(const TempResource&) = delete;
   TempResource& operator=(const TempResource&) = delete;
 
   void AddString(LONG id, const char* text) { resource_.strings[id] = String(text); }
   void WriteDialog(LONG id, const std::string& content) {
-    std::ofstream(resource_.folder + "/dialogs/" + std::to_string(id) + ".dlg") << content;
+    std::ofstream(std::filesystem::u8path(resource_.folder + "/dialogs/" + std::to_string(id) + ".dlg")) << content;
   }
   const HostResource& Get() const { return resource_; }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include "headless/temp_folder.h"
 #include "headless/test_facade.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
@@ -76,13 +75,13 @@ class SceneFileTest : public ::testing::Test {
   }
 
   static host::Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     return host::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  static std::vector<std::string> FilesIn(const std::string& folder) {
+  static std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().u8string());
     return names;
   }
 
@@ -265,9 +264,9 @@ TEST_F(SceneFileTest, ContainersNestedDeeperThanTheReaderTakesAreNotSaved) {
 }
 
 TEST_F(SceneFileTest, AFailedSaveLeavesTheFileAsItWas) {
-  char folder[] = "/tmp/scene_file_test_XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/scene";
+  const std::filesystem::path folder = headless::MakeTempFolder("scene_file_test");
+  ASSERT_FALSE(folder.empty());
+  const std::string path = (folder / "scene").u8string();
   std::string error;
   ASSERT_TRUE(host::SaveDocumentFile(SmallScene(), path, &error)) << error;
   const host::Bytes before = ReadFile(path);
@@ -279,8 +278,7 @@ TEST_F(SceneFileTest, AFailedSaveLeavesTheFileAsItWas) {
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"scene"}) << "no temporary is left behind";
 
-  std::remove(path.c_str());
-  rmdir(folder);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SceneFileTest, AVeryDeepTreeIsWrittenReadAndFreedWithoutRecursion) {
@@ -296,7 +294,7 @@ TEST_F(SceneFileTest, AVeryDeepTreeIsWrittenReadAndFreedWithoutRecursion) {
 }
 
 TEST_F(SceneFileTest, AFileSavedByPathLoadsAndAMissingOneFails) {
-  const std::string path = (std::filesystem::temp_directory_path() / "scene-file-test.scene").string();
+  const std::string path = (std::filesystem::temp_directory_path() / "scene-file-test.scene").u8string();
   std::string error;
   ASSERT_TRUE(host::SaveDocumentFile(SmallScene(), path, &error)) << error;
   BaseDocument* loaded = host::LoadDocumentFile(path, &error);
@@ -318,9 +316,9 @@ TEST_F(SceneFileTest, AFileLargerThanTheProcessCanHoldIsRefusedUnread) {
   std::filesystem::resize_file(path, (std::uint64_t{5} << 30) + 16, failure);
   ASSERT_FALSE(failure) << failure.message();
   std::string error;
-  EXPECT_EQ(host::LoadDocumentFile(path.string(), &error), nullptr);
+  EXPECT_EQ(host::LoadDocumentFile(path.u8string(), &error), nullptr);
   std::filesystem::remove(path);
-  EXPECT_EQ(error, "too large to load: " + path.string());
+  EXPECT_EQ(error, "too large to load: " + path.u8string());
 }
 
 TEST_F(SceneFileTest, SaveReportsAFailingDataType) {

@@ -29,7 +29,7 @@ std::vector<fs::path> Inputs(const fs::path& argument) {
 void Replay(const fs::path& input) {
   std::ifstream in(input, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::fprintf(stderr, "replaying %s\n", input.c_str());
+  std::fprintf(stderr, "replaying %s\n", input.u8string().c_str());
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 

@@ -5,29 +5,8 @@
 #include <string>
 
 #include "demo.h"
+#include "every_tag_scene.h"
 #include "headless/headless_host.h"
-#include "headless/test_facade.h"
-#include "host/console.h"
-#include "host/documents.h"
-#include "host/registry.h"
-#include "host/scene_file.h"
-
-namespace {
-
-void AddEveryTag(BaseObject* op) {
-  for (const host::TagPlugin& plugin : host::Registry::Get().Tags()) headless::AddTag(op, plugin.values.id);
-}
-
-void EveryTagScene() {
-  BaseDocument* doc = headless::NewActiveDocument();
-  BaseObject* group = headless::AddNullObject(doc, "group");
-  PointObject* mesh = headless::AddPointObject(doc, "mesh", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 100, 0)}, group);
-  PointObject* spline =
-      headless::AddPointObject(doc, "spline", {Vector(0, 0, 0), Vector(0, 50, 0), Vector(0, 100, 50)}, group, Ospline);
-  for (BaseObject* op : {group, static_cast<BaseObject*>(mesh), static_cast<BaseObject*>(spline)}) AddEveryTag(op);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -41,12 +20,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   hostrun::RunDemo(host);
-  EveryTagScene();
-  int written = 0;
-  for (BaseDocument* doc : host::Documents()) {
-    const std::string path = std::string(argv[1]) + "/seed-" + std::to_string(++written) + ".scene";
-    if (!host::SaveDocumentFile(doc, path, &error)) std::fprintf(stderr, "scene_file_seeds: %s\n", error.c_str());
-  }
+  hostrun::EveryTagScene();
+  const int written = hostrun::SaveAllDocuments(argv[1], "seed");
   host.Shutdown();
   std::printf("wrote %d scenes\n", written);
   return 0;

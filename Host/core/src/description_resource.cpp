@@ -1,6 +1,7 @@
 #include "host/description_resource.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -152,7 +153,7 @@ bool ParseDescription(const std::string& content, const HostResource& strings, s
 bool LoadDescriptionResource(const HostResource& resource, const String& name, std::vector<DescEntry>* entries,
                              std::string* error) {
   const std::string file = resource.folder + "/description/" + ToUtf8(name) + ".res";
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(std::filesystem::u8path(file), std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read " + file;
     return false;

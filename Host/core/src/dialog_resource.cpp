@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -87,7 +88,7 @@ bool ParseDialogResource(const std::string& content, const HostResource& strings
 bool LoadDialogResource(const HostResource& resource, LONG id, DialogResource* dialog, std::string* error) {
   *dialog = DialogResource();
   const std::string file = resource.folder + "/dialogs/" + std::to_string(id) + ".dlg";
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(std::filesystem::u8path(file), std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read " + file;
     return false;

@@ -286,7 +286,7 @@ std::vector<Item> ListItems(const unsigned char* data, size_t size) {
   HyperFile::Impl& impl = *file.GetImpl();
   while (impl.pos < impl.size) {
     const HyperFileValue kind = static_cast<HyperFileValue>(impl.data[impl.pos]);
-    Item item{kind, {}};
+    Item item{kind, {}, impl.pos};
     bool ok = false;
     switch (kind) {
       case HYPERFILEVALUE_LONG: { LONG v = 0; ok = file.ReadLong(&v); item.value = std::to_string(v); break; }
@@ -310,9 +310,10 @@ std::vector<Item> ListItems(const unsigned char* data, size_t size) {
       default: break;
     }
     if (!ok) {
-      items.push_back({HYPERFILEVALUE_NONE, {}});
+      items.push_back({HYPERFILEVALUE_NONE, {}, item.offset, impl.size - item.offset});
       break;
     }
+    item.size = impl.pos - item.offset;
     items.push_back(item);
   }
   return items;

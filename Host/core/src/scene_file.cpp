@@ -488,15 +488,24 @@ BaseDocument* LoadDocument(const unsigned char* data, size_t size, std::string* 
 
 namespace {
 
+// Paths are UTF-8; Windows takes them only through its wide-character calls.
+std::FILE* OpenFile(const std::filesystem::path& path, bool write) {
+#ifdef _WIN32
+  return _wfopen(path.c_str(), write ? L"wb" : L"rb");
+#else
+  return std::fopen(path.c_str(), write ? "wb" : "rb");
+#endif
+}
+
 bool ReadWholeFile(const std::string& path, Bytes* bytes, std::string* error) {
   std::error_code failure;
   // 64-bit on every platform, where ftell's long is 32-bit on some.
-  const std::uintmax_t size = std::filesystem::file_size(path, failure);
+  const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(path), failure);
   if (!failure && size > bytes->max_size()) {
     if (error) *error = "too large to load: " + path;
     return false;
   }
-  std::FILE* in = failure ? nullptr : std::fopen(path.c_str(), "rb");
+  std::FILE* in = failure ? nullptr : OpenFile(std::filesystem::u8path(path), false);
   if (!in) {
     if (error) *error = "cannot open " + path;
     return false;
@@ -515,14 +524,18 @@ bool ReadWholeFile(const std::string& path, Bytes* bytes, std::string* error) {
 bool SaveDocumentFile(BaseDocument* doc, const std::string& path, std::string* error) {
   Bytes bytes;
   if (!SaveDocument(doc, &bytes, error)) return false;
-  const std::string temporary = path + ".saving";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
+  const std::filesystem::path target = std::filesystem::u8path(path);
+  const std::filesystem::path temporary = std::filesystem::u8path(path + ".saving");
+  std::FILE* out = OpenFile(temporary, true);
   bool ok = out != nullptr;
   if (out) {
     ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     ok = std::fclose(out) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
+    // Replaces an existing file on Windows too, where std::rename refuses.
+    std::error_code failure;
+    if (ok) std::filesystem::rename(temporary, target, failure);
+    ok = ok && !failure;
+    if (!ok) std::filesystem::remove(temporary, failure);
   }
   if (!ok && error) *error = "cannot write " + path;
   return ok;

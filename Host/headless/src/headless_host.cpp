@@ -25,9 +25,10 @@ PluginModule* HeadlessHost::Add(std::unique_ptr<PluginModule> module) {
 bool HeadlessHost::LoadAll(const std::string& dir, std::string* error) {
   std::error_code failure;
   std::vector<std::string> folders;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, failure)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_directory() && std::filesystem::exists(entry.path() / (name + ".so"))) folders.push_back(entry.path().string());
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir), failure)) {
+    const std::string name = entry.path().filename().u8string();
+    if (entry.is_directory() && std::filesystem::exists(entry.path() / std::filesystem::u8path(name + PluginModule::kSuffix)))
+      folders.push_back(entry.path().u8string());
   }
   if (failure) {
     if (error) *error = "cannot read " + dir + ": " + failure.message();

@@ -1,10 +1,10 @@
 #include "headless/test_facade.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "headless/temp_folder.h"
 #include "host/console.h"
 #include "host/documents.h"
 #include "host/registry.h"
@@ -124,22 +124,22 @@ std::vector<host::Item> ItemsWritten(LONG customType, const CustomDataType* valu
 
 ResourceFixture::ResourceFixture(const std::string& pluginFolder) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "resfixture-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return;
-  const fs::path folder = fs::path(pattern) / fs::path(pluginFolder).filename();
+  const fs::path temp = MakeTempFolder("resfixture");
+  if (temp.empty()) return;
+  const fs::path folder = temp / fs::u8path(pluginFolder).filename();
   fs::create_directories(folder);
-  fs::copy(fs::path(pluginFolder) / "res", folder / "res", fs::copy_options::recursive);
-  path_ = folder.string();
+  fs::copy(fs::u8path(pluginFolder) / "res", folder / "res", fs::copy_options::recursive);
+  path_ = folder.u8string();
 }
 
 ResourceFixture::~ResourceFixture() {
   if (path_.empty()) return;
   std::error_code ignored;
-  std::filesystem::remove_all(std::filesystem::path(path_).parent_path(), ignored);
+  std::filesystem::remove_all(std::filesystem::u8path(path_).parent_path(), ignored);
 }
 
 void ResourceFixture::DropStrings(std::initializer_list<LONG> ids) {
-  const std::string file = path_ + "/res/strings.str";
+  const std::filesystem::path file = std::filesystem::u8path(path_ + "/res/strings.str");
   std::ifstream in(file);
   std::ostringstream kept;
   std::string line;
@@ -152,6 +152,6 @@ void ResourceFixture::DropStrings(std::initializer_list<LONG> ids) {
   std::ofstream(file) << kept.str();
 }
 
-void ResourceFixture::BreakStrings() { std::filesystem::remove(path_ + "/res/strings.str"); }
+void ResourceFixture::BreakStrings() { std::filesystem::remove(std::filesystem::u8path(path_ + "/res/strings.str")); }
 
 }  // namespace headless

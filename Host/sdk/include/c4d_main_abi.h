@@ -79,7 +79,7 @@ struct C4D_HostTable {
 static_assert(std::is_standard_layout_v<C4D_HostTable> && std::is_trivial_v<C4D_HostTable>,
               "the host table is a plain C struct");
 
-extern "C" C4D_API LONG c4d_main(LONG action, void* p1, void* p2, void* p3);
+extern "C" C4D_PLUGIN_ENTRY LONG c4d_main(LONG action, void* p1, void* p2, void* p3);
 typedef LONG (*C4DMainFunction)(LONG action, void* p1, void* p2, void* p3);
 
 #endif

@@ -29,7 +29,19 @@ static_assert(sizeof(Bool) == 4, "Bool must be 32 bits");
 
 // The SDK classes and functions: exported by the host library to the headless
 // host and its tests; plug-in libraries keep their own definitions, which
-// call through the host table, to themselves.
+// call through the host table, to themselves. A Windows DLL without export
+// marks exports all it defines, which is what the host library wants.
+#ifdef _WIN32
+#define C4D_API
+#else
 #define C4D_API __attribute__((visibility("default")))
+#endif
+
+// What a plug-in library exports: its entry alone.
+#ifdef _WIN32
+#define C4D_PLUGIN_ENTRY __declspec(dllexport)
+#else
+#define C4D_PLUGIN_ENTRY __attribute__((visibility("default")))
+#endif
 
 #endif

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "headless/headless_host.h"
+#include "headless/temp_folder.h"
 #include "headless/test_facade.h"
 
 namespace {
@@ -39,16 +39,27 @@ TEST_F(InstalledPluginsTest, NoRegistrationNamesAMissingIcon) {
 }
 
 TEST_F(InstalledPluginsTest, PluginsLoadFromAFolderWithAccentedAndCjkCharactersInItsName) {
-  // One folder per build tree, so that builds side by side do not share it.
-  const std::string suffix = std::to_string(std::hash<std::string>()(ODDMERE_PLUGIN_DIR) % 100000);
-  const fs::path dir = fs::temp_directory_path() / fs::u8path("Plug-ins d\xC3\xA9j\xC3\xA0 \xE6\x8F\x92\xE4\xBB\xB6 " + suffix);
-  fs::remove_all(dir);
+  const fs::path temp = headless::MakeTempFolder("installed");
+  ASSERT_FALSE(temp.empty());
+  const fs::path dir = temp / fs::u8path("Plug-ins d\xC3\xA9j\xC3\xA0 \xE6\x8F\x92\xE4\xBB\xB6");
   fs::copy(fs::u8path(ODDMERE_PLUGIN_DIR), dir, fs::copy_options::recursive);
   StartAll(dir.u8string());
   for (const auto& module : host_.Modules())
     EXPECT_EQ(module->Folder().rfind(dir.u8string(), 0), 0u) << module->Folder();
   host_.Shutdown();
-  fs::remove_all(dir);
+  fs::remove_all(temp);
+}
+
+TEST_F(InstalledPluginsTest, AFolderNamedWithThePlatformsSeparatorsLoads) {
+  const fs::path folder = fs::u8path(ODDMERE_PLUGIN_DIR) / "Quellary";
+  // make_preferred gives backslashes on Windows.
+  for (const std::string& name : {folder.u8string() + "/", fs::path(folder).make_preferred().u8string()}) {
+    std::string error;
+    const headless::PluginModule* module = host_.Load(name, &error);
+    ASSERT_NE(module, nullptr) << name << ": " << error;
+    EXPECT_EQ(module->Name(), "Quellary") << name;
+    host_.Shutdown();
+  }
 }
 
 }  // namespace

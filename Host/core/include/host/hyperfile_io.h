@@ -38,6 +38,8 @@ bool ReadBlock(HyperFile& file, const unsigned char** data, size_t* size);
 struct Item {
   HyperFileValue kind;
   std::string value;  // readable text of the value
+  size_t offset = 0;  // where the item's bytes, kind byte first, begin
+  size_t size = 0;
 };
 // The items in bytes; a trailing malformed item ends the list with kind NONE.
 std::vector<Item> ListItems(const unsigned char* data, size_t size);

@@ -25,7 +25,8 @@ class HeadlessHost {
   PluginModule* Load(const std::string& folder, std::string* error);
   // Takes a plug-in compiled into this program.
   PluginModule* Add(std::unique_ptr<PluginModule> module);
-  // Loads every folder <dir>/<name> that holds <name>.so, in name order.
+  // Loads every folder <dir>/<name> that holds <name><PluginModule::kSuffix>,
+  // in name order; dir is UTF-8.
   bool LoadAll(const std::string& dir, std::string* error);
   const std::vector<std::unique_ptr<PluginModule>>& Modules() const { return modules_; }
   PluginModule* Find(const std::string& name) const;

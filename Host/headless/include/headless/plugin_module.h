@@ -8,10 +8,13 @@
 
 namespace headless {
 
-// One plug-in library: a folder <name> holding <name>.so and res/.
+// One plug-in library: a folder <name> holding <name><kSuffix> and res/.
 class PluginModule {
  public:
-  // Loads <folder>/<basename of folder>.so with the platform's loader.
+  // The platform's file name suffix of a plug-in library: .so, .cdl64, .cdl.
+  static const char* const kSuffix;
+  // Loads <folder>/<basename of folder><kSuffix> with the platform's loader;
+  // folder is UTF-8.
   static std::unique_ptr<PluginModule> Load(const std::string& folder, std::string* error);
   // A plug-in compiled into this program, with its resources in folder.
   static std::unique_ptr<PluginModule> InProcess(const std::string& folder, C4DMainFunction entry);
