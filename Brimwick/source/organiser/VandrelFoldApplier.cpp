@@ -2,8 +2,8 @@
 
 #include "BrimwickIds.h"
 
-CVandrelFoldApplier::CVandrelFoldApplier(BaseDocument* document, LONG unfold, LONG force, LONG manager)
-    : document_(document), unfold_(unfold), force_(force), manager_(manager) {}
+CVandrelFoldApplier::CVandrelFoldApplier(BaseDocument*, LONG unfold, LONG force, LONG manager)
+    : unfold_(unfold), force_(force), manager_(manager) {}
 
 Bool CVandrelFoldApplier::Apply(BaseObject* op) {
   if (!op || manager_ < 1 || manager_ > 4) return TRUE;

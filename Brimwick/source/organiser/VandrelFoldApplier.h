@@ -17,7 +17,6 @@ class CVandrelFoldApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* document_;
   LONG unfold_;
   LONG force_;
   LONG manager_;

@@ -47,7 +47,7 @@ Bool AddLayersFor(CLayerList* layers, const CNameList* names) {
 
 }  // namespace
 
-CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument* doc) : doc_(doc) {}
+CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument*) {}
 
 // Withdrawn names count as well: a layer stands for the name itself.
 Bool CVandrelNSGenLayerApplier::Apply(BaseObject* op) {
@@ -61,8 +61,8 @@ Bool CVandrelNSGenLayerApplier::Apply(BaseObject* op) {
 Bool CVandrelNSGenLayerApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
 Bool CVandrelNSGenLayerApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
-CVandrelNSProtectionApplier::CVandrelNSProtectionApplier(BaseDocument* doc, ParseNode* expression, Bool protect)
-    : doc_(doc), expression_(expression), protect_(protect) {}
+CVandrelNSProtectionApplier::CVandrelNSProtectionApplier(BaseDocument*, ParseNode* expression, Bool protect)
+    : expression_(expression), protect_(protect) {}
 
 Bool CVandrelNSProtectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;

@@ -20,9 +20,6 @@ class CVandrelNSGenLayerApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
   Bool ShouldDescend(BaseObject* op) override;
-
- private:
-  BaseDocument* doc_;
 };
 
 // Gives the matching objects one protection tag, or takes all of them away.
@@ -37,7 +34,6 @@ class CVandrelNSProtectionApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* doc_;
   ParseNode* expression_;
   LONG protect_;
 };

@@ -23,8 +23,8 @@ String JointName(const BaseTag* tag) { return tag->GetDataInstance()->GetString(
 
 }  // namespace
 
-CVandrelGetPoseApplier::CVandrelGetPoseApplier(BaseDocument* document, CPoseNode* pose, ParseNode* filter)
-    : document_(document), pose_(pose), filter_(filter) {}
+CVandrelGetPoseApplier::CVandrelGetPoseApplier(BaseDocument*, CPoseNode* pose, ParseNode* filter)
+    : pose_(pose), filter_(filter) {}
 
 Bool CVandrelGetPoseApplier::Apply(BaseObject* op) {
   Bool result = TRUE;
@@ -41,8 +41,8 @@ Bool CVandrelGetPoseApplier::Apply(BaseObject* op) {
   return TRUE;
 }
 
-CVandrelSetPoseApplier::CVandrelSetPoseApplier(BaseDocument* document, CPoseNode* pose, ParseNode* filter)
-    : document_(document), pose_(pose), filter_(filter) {}
+CVandrelSetPoseApplier::CVandrelSetPoseApplier(BaseDocument*, CPoseNode* pose, ParseNode* filter)
+    : pose_(pose), filter_(filter) {}
 
 Bool CVandrelSetPoseApplier::Apply(BaseObject* op) {
   Bool result = TRUE;

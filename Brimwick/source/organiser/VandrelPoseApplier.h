@@ -20,7 +20,6 @@ class CVandrelGetPoseApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
 
  private:
-  BaseDocument* document_;
   CPoseNode* pose_;
   ParseNode* filter_;
 };
@@ -34,7 +33,6 @@ class CVandrelSetPoseApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
 
  private:
-  BaseDocument* document_;
   CPoseNode* pose_;
   ParseNode* filter_;
 };
