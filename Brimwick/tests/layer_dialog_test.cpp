@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/commands.h"
 #include "headless/dialog_simulator.h"
+#include "host/commands.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/registry.h"
@@ -210,8 +210,7 @@ TEST_F(LayerDialogTest, WithoutALinkedTagTheListActionsRefuseAndTheColumnButtons
   const int modals = headless::ModalDialogsShown();
   for (LONG id : std::initializer_list<LONG>{IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE,
                                              IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN, IDM_MOVE_TO_TOP,
-                                             IDM_MOVE_TO_BOTTOM, IDM_GENERATE_LAYERS, IDM_LAYER_NEW,
-                                             IDM_LAYER_EDIT}) {
+                                             IDM_MOVE_TO_BOTTOM, IDM_GENERATE_LAYERS, IDM_LAYER_NEW, IDM_LAYER_EDIT}) {
     headless::ClearCaptures();
     Pick(dialog, id);
     EXPECT_EQ(headless::MessageBoxText(), Texts{Text(IDS_LAYER_NO_STORAGE_TAG)}) << id;
@@ -303,7 +302,7 @@ TEST_F(LayerDialogTest, ANewLayerIsStoredInOneUndoStepAndSelected) {
     std::string stored;
   };
   const Case cases[] = {
-      {"a*b", "", "+a*b|\"a\\*b\""},     // the quoted, escaped name
+      {"a*b", "", "+a*b|\"a\\*b\""},  // the quoted, escaped name
       {"Limbs", "Arm | Leg", "-Limbs|Arm | Leg"},
       {"Hand", "Hand", "+Hand|Hand"},
       {"Not", "!Hand", "-Not|!Hand"},

@@ -150,8 +150,8 @@ TEST_F(LayerListTest, WritingReplacesTheContainerButKeepsTheDescriptionText) {
   CLayerList list;
   Append(list, "Arm", "\"Arm\"", TRUE);
   list.WriteToContainer(data);
-  EXPECT_EQ(Ids(data), (std::vector<LONG>{LAYERSTORAGETAG_DESCRIPTION, LAYERSTORAGETAG_FIRST_ENTRY,
-                                          LAYERSTORAGETAG_COUNT}));
+  EXPECT_EQ(Ids(data),
+            (std::vector<LONG>{LAYERSTORAGETAG_DESCRIPTION, LAYERSTORAGETAG_FIRST_ENTRY, LAYERSTORAGETAG_COUNT}));
   EXPECT_EQ(headless::Utf8(data.GetString(LAYERSTORAGETAG_DESCRIPTION)), "the user's note");
   EXPECT_EQ(data.GetLong(LAYERSTORAGETAG_COUNT, -1), 1);
   EXPECT_EQ(Entry(data, 0), "+Arm" + kUS + "\"Arm\"");
@@ -197,10 +197,8 @@ TEST_F(LayerListTest, TheStoredCountDecidesHowManyLayersAreRead) {
     size_t lines;
   };
   const Case cases[] = {
-      {"missing count", false, 0, 0, 0},
-      {"zero", true, 0, 0, 0},
-      {"negative", true, -5, 0, 0},
-      {"one", true, 1, 1, 0},
+      {"missing count", false, 0, 0, 0},   {"zero", true, 0, 0, 0},
+      {"negative", true, -5, 0, 0},        {"one", true, 1, 1, 0},
       {"more than stored", true, 2, 2, 1},
   };
   for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/Parser.h"
-#include "host/commands.h"
 #include "headless/dialog_simulator.h"
+#include "host/commands.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"

@@ -173,12 +173,9 @@ TEST_F(NSAppliersTest, TheSelectionModesSelectUnfoldOrBoth) {
     bool active, unfolded;
   };
   const Case cases[] = {
-      {NS_SELECT_AND_UNFOLD, TRUE, true, true},
-      {NS_SELECT_ONLY, TRUE, true, false},
-      {NS_UNFOLD_ONLY, TRUE, false, false},
-      {NS_SELECT_AND_UNFOLD, FALSE, false, true},
-      {NS_SELECT_ONLY, FALSE, false, false},
-      {static_cast<NSSelectionMode>(7), TRUE, false, false},
+      {NS_SELECT_AND_UNFOLD, TRUE, true, true}, {NS_SELECT_ONLY, TRUE, true, false},
+      {NS_UNFOLD_ONLY, TRUE, false, false},     {NS_SELECT_AND_UNFOLD, FALSE, false, true},
+      {NS_SELECT_ONLY, FALSE, false, false},    {static_cast<NSSelectionMode>(7), TRUE, false, false},
   };
   for (const Case& c : cases) {
     doc_ = headless::NewActiveDocument();
@@ -341,8 +338,7 @@ TEST_F(NSAppliersTest, GeneratingMakesOneSimpleLayerPerStructureName) {
   generate.SetStopOnFailure(TRUE);
   EXPECT_TRUE(generate.ApplyToBranch(nullptr));
   EXPECT_EQ(Layers(), (Texts{"+arm|\"arm\"", "+left hand|\"left hand\"", "+leg|\"leg\"", "+a*b|\"a*b\""}));
-  for (CLayerNode* layer = GetLayerList()->layers.GetFirst(); layer;
-       layer = layer->GetNext()) {
+  for (CLayerNode* layer = GetLayerList()->layers.GetFirst(); layer; layer = layer->GetNext()) {
     EXPECT_EQ(layer->displayId, 0);
     EXPECT_FALSE(layer->selected);
   }

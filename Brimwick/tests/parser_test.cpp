@@ -1,10 +1,11 @@
+#include "foundation/Parser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/NameExpressionMatch.h"
-#include "foundation/Parser.h"
 #include "foundation/SRNode.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
@@ -138,13 +139,12 @@ TEST_F(ParserTest, TheTreeIsOfTheClassAsked) {
   EXPECT_EQ(headless::Utf8(tree->child->ToString()), "ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=false");
   static_cast<ParseNodeNSId*>(tree->child)->fulfilled = TRUE;
   tree->Dump(2);
-  EXPECT_EQ(headless::ConsoleText(),
-            (std::vector<std::string>{
-                "  ParseNodeNSId: Type=DyadicOp, Class=1, Contents=&, Fulfilled=false",
-                "     ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=true",
-                "     ParseNodeNSId: Type=MonadicOp, Class=1, Contents=!, Fulfilled=false",
-                "        ParseNodeNSId: Type=Name, Class=1, Contents=b, Fulfilled=false",
-            }));
+  EXPECT_EQ(headless::ConsoleText(), (std::vector<std::string>{
+                                         "  ParseNodeNSId: Type=DyadicOp, Class=1, Contents=&, Fulfilled=false",
+                                         "     ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=true",
+                                         "     ParseNodeNSId: Type=MonadicOp, Class=1, Contents=!, Fulfilled=false",
+                                         "        ParseNodeNSId: Type=Name, Class=1, Contents=b, Fulfilled=false",
+                                     }));
   DeleteObj(tree);
 
   tree = ParseExpression("!a", PARSENODE_CLASS_PLAIN, &error);
@@ -195,8 +195,8 @@ TEST_F(ParserTest, PrecedencesAndTheStackTop) {
 TEST_F(ParserTest, ParseErrorsAreShownInAMessageBox) {
   for (LONG code : {0, 8, 11}) PrintParseError(code);
   for (LONG code : {-1, 12, 99}) PrintParseError(code);
-  EXPECT_EQ(headless::MessageBoxText(), (std::vector<std::string>{Text(10002), Text(10010), Text(10013), Text(10014),
-                                                                  Text(10014), Text(10014)}));
+  EXPECT_EQ(headless::MessageBoxText(),
+            (std::vector<std::string>{Text(10002), Text(10010), Text(10013), Text(10014), Text(10014), Text(10014)}));
   EXPECT_FALSE(Text(10014).empty());
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/commands.h"
 #include "headless/dialog_simulator.h"
+#include "host/commands.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
@@ -152,9 +152,9 @@ TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWor
   EXPECT_EQ(Shown(dialog), (Names{"Reach"})) << "unlinking keeps the list and the view";
   Forget();
   const int modals = headless::ModalDialogsShown();
-  for (LONG id : std::initializer_list<LONG>
-       {IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE, IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN,
-        IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, IDM_POSE_NEW, IDM_POSE_RECAPTURE, IDM_POSE_EDIT}) {
+  for (LONG id : std::initializer_list<LONG>{IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE,
+                                             IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN, IDM_MOVE_TO_TOP,
+                                             IDM_MOVE_TO_BOTTOM, IDM_POSE_NEW, IDM_POSE_RECAPTURE, IDM_POSE_EDIT}) {
     headless::ClearCaptures();
     Pick(dialog, id);
     EXPECT_EQ(headless::MessageBoxText(), std::vector<std::string>{Text(IDS_POSE_NO_STORAGE_TAG)}) << id;
@@ -526,11 +526,17 @@ TEST_F(PoseDialogTest, ASeparatorInAPoseNameIsStoredAsABlankAndTheCommentStaysWh
   BaseTag* tag = StorageTag({});
   Select(Add("plain"));
   GeDialog* dialog = Open(tag);
-  Answer("a\x1f" "b", "c\x1f" "d");
+  Answer(
+      "a\x1f"
+      "b",
+      "c\x1f"
+      "d");
   Click(dialog, IDC_POSE_NEW);
   EXPECT_EQ(Shown(dialog), (Names{"a b"}));
   EXPECT_EQ(Stored(tag), (Names{"a b"}));
-  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)), "c\x1f" "d");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)),
+            "c\x1f"
+            "d");
 }
 
 // The document switch empties the list and keeps the link; opening again
@@ -550,7 +556,8 @@ TEST_F(PoseDialogTest, OpeningAgainNeverWritesAStaleListOverTheTag) {
   EXPECT_EQ(Stored(tag), (Names{"Rest", "Walk"}));
   EXPECT_EQ(Shown(dialog), (Names{"Rest", "Walk"}));
   EXPECT_EQ(UndoSteps(), 0u);
-  for (LONG id : {IDC_POSE_UP, IDC_POSE_DELETE, IDC_POSE_SET}) EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
+  for (LONG id : {IDC_POSE_UP, IDC_POSE_DELETE, IDC_POSE_SET})
+    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
   EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_POSE_NEW));
 }
 

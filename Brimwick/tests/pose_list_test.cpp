@@ -104,14 +104,13 @@ TEST_F(PoseListTest, APoseAndItsJointsAreWrittenAsNumberedEntries) {
   BaseContainer data;
   list_.WriteToContainer(&data);
   EXPECT_EQ(Entries(data), (Lines{"!Idle" + kUS + "start", "*Arm" + kUS + "+----+---*1.5000000*-0.2500000*",
-                                  "!Run" + kUS, "*Leg" + kUS + "--------+*0.3333333*",
-                                  "*Foot" + kUS + "---------*"}));
+                                  "!Run" + kUS, "*Leg" + kUS + "--------+*0.3333333*", "*Foot" + kUS + "---------*"}));
   EXPECT_EQ(data.GetLong(POSESTORAGETAG_ENTRY_COUNT), 5);
   EXPECT_EQ(data.GetLong(POSESTORAGETAG_POSE_COUNT), 2);
 }
 
 TEST_F(PoseListTest, WhatIsWrittenReadsBackWithSevenDecimals) {
-  const Real values[POSE_CHANNEL_COUNT] = {1.0f / 3.0f, -2.0f / 3.0f, 123456.789f, 0.00000004f, -1e-8f,
+  const Real values[POSE_CHANNEL_COUNT] = {1.0f / 3.0f, -2.0f / 3.0f, 123456.789f,  0.00000004f, -1e-8f,
                                            3.14159265f, 1.0f / 7.0f,  -98765.4321f, 42.0f};
   CJointNode* all = NewObj<CJointNode>();
   all->name = "All";

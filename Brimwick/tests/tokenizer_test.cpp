@@ -1,9 +1,10 @@
+#include "foundation/Tokenizer.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "foundation/CharacterClasses.h"
-#include "foundation/Tokenizer.h"
 #include "headless/test_facade.h"
 #include "host/string_codec.h"
 
@@ -66,10 +67,23 @@ TEST_F(TokenizerTest, CutsTextIntoTokens) {
       {"$x $ x", {{0, TOKEN_DOLLAR_NAME, "$x"}, {1, TOKEN_ERROR_DOLLAR, "$"}, {0, TOKEN_NAME, "x"}}},
       {"@n1 @", {{0, TOKEN_AT_NAME, "@n1"}, {1, TOKEN_ERROR_AT, "@"}}},
       {"a:(b),c;[d]{}",
-       {{0, 0, "a"}, {0, 5, ":"}, {0, 6, "("}, {0, 0, "b"}, {0, 6, ")"}, {0, 9, ","}, {0, 0, "c"}, {0, 9, ";"},
-        {0, 6, "["}, {0, 0, "d"}, {0, 6, "]"}, {0, 6, "{"}, {0, 6, "}"}}},
+       {{0, 0, "a"},
+        {0, 5, ":"},
+        {0, 6, "("},
+        {0, 0, "b"},
+        {0, 6, ")"},
+        {0, 9, ","},
+        {0, 0, "c"},
+        {0, 9, ";"},
+        {0, 6, "["},
+        {0, 0, "d"},
+        {0, 6, "]"},
+        {0, 6, "{"},
+        {0, 6, "}"}}},
       {"'#~\xC2\xB5", {{1, 1, "'"}, {1, 1, "#"}, {1, 1, "~"}, {1, 1, "\xC2\xB5"}}},
-      {"a\x01" "b\x1F", {{0, 0, "a"}, {1, TOKEN_ERROR_CONTROL, ""}, {0, 0, "b"}, {1, TOKEN_ERROR_CONTROL, ""}}},
+      {"a\x01"
+       "b\x1F",
+       {{0, 0, "a"}, {1, TOKEN_ERROR_CONTROL, ""}, {0, 0, "b"}, {1, TOKEN_ERROR_CONTROL, ""}}},
       {"? \xCE\xB1 \xC3\x97", {{1, 0, "?"}, {1, 0, "\xCE\xB1"}, {1, 0, "\xC3\x97"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;

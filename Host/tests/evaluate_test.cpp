@@ -1,8 +1,9 @@
+#include "host/evaluate.h"
+
 #include <gtest/gtest.h>
 
 #include "headless/test_facade.h"
 #include "host/documents.h"
-#include "host/evaluate.h"
 #include "host/registry.h"
 
 namespace {

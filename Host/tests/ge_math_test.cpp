@@ -66,9 +66,9 @@ TEST(HPBToMatrixTest, SingleTurnsMoveTheAxesAsTheConventionSays) {
   const float q = kPiF / 2;
   const Case cases[] = {
       {Vector(0, 0, 0), Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)},
-      {Vector(q, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0), Vector(1, 0, 0)},   // heading: +z towards +x
-      {Vector(0, q, 0), Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0)},   // pitch: +z towards +y
-      {Vector(0, 0, q), Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1)},   // bank: +x towards +y
+      {Vector(q, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0), Vector(1, 0, 0)},  // heading: +z towards +x
+      {Vector(0, q, 0), Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0)},  // pitch: +z towards +y
+      {Vector(0, 0, q), Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1)},  // bank: +x towards +y
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hpb.x << " " << c.hpb.y << " " << c.hpb.z);

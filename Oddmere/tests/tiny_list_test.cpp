@@ -120,9 +120,15 @@ TEST(TinyListTest, MoveUpAndDown) {
     Ints expected;
   };
   const Case cases[] = {
-      {{1, 2}, 1, true, {2, 1}},         {{1, 2}, 0, false, {2, 1}},       {{1, 2, 3}, 0, true, {1, 2, 3}},
-      {{1, 2, 3}, 2, false, {1, 2, 3}},  {{1, 2, 3, 4}, 2, true, {1, 3, 2, 4}}, {{1, 2, 3, 4}, 1, false, {1, 3, 2, 4}},
-      {{1, 2, 3}, 2, true, {1, 3, 2}},   {{1, 2, 3}, 0, false, {2, 1, 3}},  {{1}, 0, true, {1}},
+      {{1, 2}, 1, true, {2, 1}},
+      {{1, 2}, 0, false, {2, 1}},
+      {{1, 2, 3}, 0, true, {1, 2, 3}},
+      {{1, 2, 3}, 2, false, {1, 2, 3}},
+      {{1, 2, 3, 4}, 2, true, {1, 3, 2, 4}},
+      {{1, 2, 3, 4}, 1, false, {1, 3, 2, 4}},
+      {{1, 2, 3}, 2, true, {1, 3, 2}},
+      {{1, 2, 3}, 0, false, {2, 1, 3}},
+      {{1}, 0, true, {1}},
       {{1}, 0, false, {1}},
   };
   for (const Case& c : cases) {
@@ -130,7 +136,10 @@ TEST(TinyListTest, MoveUpAndDown) {
     CTinyList list;
     Fill(list, c.values);
     CTinyListNode* node = list.GetNth(c.index);
-    if (c.up) list.MoveUp(node); else list.MoveDown(node);
+    if (c.up)
+      list.MoveUp(node);
+    else
+      list.MoveDown(node);
     EXPECT_EQ(Values(list), c.expected);
   }
   CTinyList empty;
@@ -225,7 +234,7 @@ TEST(TinyListDeathTest, NodesOfAnotherListAreRefused) {
 #ifdef NDEBUG
   GTEST_SKIP() << "release build";
 #else
-  using Misuse = void (*)(CTinyList& list, CTinyList& other);
+  using Misuse = void (*)(CTinyList & list, CTinyList & other);
   const Misuse misuses[] = {
       [](CTinyList& list, CTinyList& other) { list.Remove(other.GetFirst()); },
       [](CTinyList& list, CTinyList& other) { list.RemoveAndDelete(other.GetFirst()); },

@@ -1,7 +1,6 @@
-#include "KinematicExpressions/SplineControllerTag.h"
-
 #include <algorithm>
 
+#include "KinematicExpressions/SplineControllerTag.h"
 #include "tag_fixture.h"
 
 namespace {
@@ -14,7 +13,8 @@ class SplineControllerTagTest : public TagTest {
  protected:
   void SetUp() override {
     TagTest::SetUp();
-    spline_ = ToSpline(headless::AddPointObject(doc_, "Spline", {kUntouched, kUntouched, kUntouched}, nullptr, Ospline));
+    spline_ =
+        ToSpline(headless::AddPointObject(doc_, "Spline", {kUntouched, kUntouched, kUntouched}, nullptr, Ospline));
     spline_->ResizeTangents(3);
     for (LONG i = 0; i < 3; ++i) spline_->GetTangentW()[i] = Tangent{kUntouched, kUntouched};
     tag_ = AddTag(spline_, ID_SPLINECONTROLLERTAG);
@@ -234,10 +234,9 @@ TEST_F(SplineControllerTagTest, HelpText) {
   data.SetLong(SPLINE_LEVELS_UP, 1);
   data.SetLong(SPLINE_LEVELS_DOWN, 3);
   data.SetLong(SPLINE_POINT_INDEX, 2);
-  EXPECT_EQ(HelpText(tag_), S(IDS_SPLINECONTROLLERTAG) + "\n" + S(IDS_POINT_DRIVER) + ": P (" + S(IDS_LINKED) +
-                                ") - " + S(IDS_GLOBAL) + "\n" + S(IDS_LEFT_TANGENT_DRIVER) + ": Left (" +
-                                S(IDS_LEVELS_UP) + ": 1, " + S(IDS_LEVELS_DOWN) + ": 3) - " + S(IDS_LOCAL) + index +
-                                "2");
+  EXPECT_EQ(HelpText(tag_), S(IDS_SPLINECONTROLLERTAG) + "\n" + S(IDS_POINT_DRIVER) + ": P (" + S(IDS_LINKED) + ") - " +
+                                S(IDS_GLOBAL) + "\n" + S(IDS_LEFT_TANGENT_DRIVER) + ": Left (" + S(IDS_LEVELS_UP) +
+                                ": 1, " + S(IDS_LEVELS_DOWN) + ": 3) - " + S(IDS_LOCAL) + index + "2");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "KinematicExpressions/TargetLocalTag.h"
-
 #include "tag_fixture.h"
 
 namespace {
@@ -159,8 +158,8 @@ TEST_F(TargetLocalTagTest, HelpText) {
   data.SetLong(TARGET_LEVELS_DOWN, -1);
   data.SetBool(TARGET_AIM_PITCH, FALSE);
   data.SetBool(ID_TAG_ENABLED, FALSE);
-  EXPECT_EQ(HelpText(tag_), name + "\n" + S(IDS_TARGET) + ": Goal (" + S(IDS_LEVELS_UP) + ": 2, " +
-                                S(IDS_LEVELS_DOWN) + ": -1)" + "\n" + S(IDS_SWITCHED_OFF));
+  EXPECT_EQ(HelpText(tag_), name + "\n" + S(IDS_TARGET) + ": Goal (" + S(IDS_LEVELS_UP) + ": 2, " + S(IDS_LEVELS_DOWN) +
+                                ": -1)" + "\n" + S(IDS_SWITCHED_OFF));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "KinematicExpressions/TransformationApplyLocalTag.h"
-
 #include <cmath>
 
 #include "KinematicExpressions/LimitFunctions.h"
+#include "KinematicExpressions/TransformationApplyLocalTag.h"
 #include "tag_fixture.h"
 
 namespace {
@@ -81,8 +80,8 @@ TEST_F(TransformationApplyLocalTagTest, EverySourceChannel) {
   const Vector rot(0.5f, 0.25f, -0.125f);
   Place(source_, Vector(1, 2, 3), rot, Vector(1.5f, 2.5f, 3.5f));
 
-  const double expected[18] = {1,  2,  3,  Degrees(0.5), Degrees(0.25), Degrees(-0.125), 1.5, 2.5, 3.5,
-                               12, 4,  6,  Degrees(0.5), Degrees(0.25), Degrees(-0.125), 3,   5,   7};
+  const double expected[18] = {1,  2, 3, Degrees(0.5), Degrees(0.25), Degrees(-0.125), 1.5, 2.5, 3.5,
+                               12, 4, 6, Degrees(0.5), Degrees(0.25), Degrees(-0.125), 3,   5,   7};
   for (LONG channel = 0; channel < 18; ++channel) {
     Drive(APPLY_POSITION_X, channel, 0);
     Execute(tag_);
@@ -253,7 +252,8 @@ TEST_F(TransformationApplyLocalTagTest, Enabling) {
   EXPECT_TRUE(Enabled(tag_, b + APPLY_SOFT_SHAPE));
   data.SetBool(b + APPLY_ON, FALSE);
   EXPECT_FALSE(Enabled(tag_, b + APPLY_SOFT_SHAPE));
-  for (LONG id : {LONG{b}, LONG{ID_TAG_ENABLED}, LONG{APPLY_SOURCE_NAME}, LONG{1006}, LONG{1007}}) EXPECT_TRUE(Enabled(tag_, id)) << id;
+  for (LONG id : {LONG{b}, LONG{ID_TAG_ENABLED}, LONG{APPLY_SOURCE_NAME}, LONG{1006}, LONG{1007}})
+    EXPECT_TRUE(Enabled(tag_, id)) << id;
 }
 
 TEST_F(TransformationApplyLocalTagTest, SourceChannelDescriptions) {
@@ -263,8 +263,8 @@ TEST_F(TransformationApplyLocalTagTest, SourceChannelDescriptions) {
     std::string text;
   };
   const Case cases[] = {
-      {13, 0, "P" + g + "->" + l}, {0, 1, "X" + l + "->" + g}, {8, 2, "SZ" + l},
-      {17, 1, "SZ" + g + "->" + g}, {18, 0, "->" + l},        {-1, 5, ""},
+      {13, 0, "P" + g + "->" + l},  {0, 1, "X" + l + "->" + g}, {8, 2, "SZ" + l},
+      {17, 1, "SZ" + g + "->" + g}, {18, 0, "->" + l},          {-1, 5, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(headless::Utf8(GetSourceChannelDesc(c.channel, c.mode)), c.text) << c.channel;
 }
@@ -286,10 +286,11 @@ TEST_F(TransformationApplyLocalTagTest, HelpText) {
   Drive(APPLY_ROTATION_H, 4, 0, -1.25f, 30.0f);
   const std::string linked = "\n" + S(IDS_OBJECT) + ": Source (" + S(IDS_LINKED) + ")";
   const std::string l = S(IDS_LOCAL), g = S(IDS_GLOBAL);
-  EXPECT_EQ(HelpText(tag_), S(IDS_TRANSFORMATIONAPPLYLOCALTAG) + linked +
-                                line(IDS_ROTATION, "; ", "(-1.25, --, --)", "(30, --, --)", "(P" + l + "->" + l + ", --, --)") +
-                                line(IDS_POSITION, ", ", "(--, --, 2)", "(--, --, 0.5)", "(--, --, X" + g + "->" + g + ")") +
-                                line(IDS_SCALE, ", ", none, none, none));
+  EXPECT_EQ(HelpText(tag_),
+            S(IDS_TRANSFORMATIONAPPLYLOCALTAG) + linked +
+                line(IDS_ROTATION, "; ", "(-1.25, --, --)", "(30, --, --)", "(P" + l + "->" + l + ", --, --)") +
+                line(IDS_POSITION, ", ", "(--, --, 2)", "(--, --, 0.5)", "(--, --, X" + g + "->" + g + ")") +
+                line(IDS_SCALE, ", ", none, none, none));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "KinematicExpressions/TransformationLimitTag.h"
-
 #include "KinematicExpressions/LimitFunctions.h"
+#include "KinematicExpressions/TransformationLimitTag.h"
 #include "tag_fixture.h"
 
 namespace {
@@ -140,8 +139,10 @@ TEST_F(TransformationLimitTagTest, EnablingFollowsTheLimitType) {
     LONG type;
     bool mode, minimum, maximum;
   };
-  const Case cases[] = {{LIMIT_NONE, false, false, false}, {LIMIT_HOLD, true, true, false},
-                        {LIMIT_AT_LEAST, true, true, false}, {LIMIT_AT_MOST, true, false, true},
+  const Case cases[] = {{LIMIT_NONE, false, false, false},
+                        {LIMIT_HOLD, true, true, false},
+                        {LIMIT_AT_LEAST, true, true, false},
+                        {LIMIT_AT_MOST, true, false, true},
                         {LIMIT_BETWEEN, true, true, true}};
   for (const Case& c : cases) {
     for (LONG channel : {LIMIT_ROTATION_H, LIMIT_POSITION_Z, LIMIT_SCALE_Z}) {

@@ -18,19 +18,8 @@ struct OperatorPrecedence {
 };
 
 const OperatorPrecedence kOperatorPrecedences[] = {
-    {"!", 0, 10},
-    {"+", 6, 10},
-    {"-", 6, 10},
-    {"*", 8, 0},
-    {"/", 8, 0},
-    {"<", 4, 0},
-    {"<=", 4, 0},
-    {">", 4, 0},
-    {">=", 4, 0},
-    {"==", 4, 0},
-    {"<>", 4, 0},
-    {"&", 3, 0},
-    {"|", 2, 0},
+    {"!", 0, 10}, {"+", 6, 10}, {"-", 6, 10}, {"*", 8, 0},  {"/", 8, 0}, {"<", 4, 0}, {"<=", 4, 0},
+    {">", 4, 0},  {">=", 4, 0}, {"==", 4, 0}, {"<>", 4, 0}, {"&", 3, 0}, {"|", 2, 0},
 };
 
 const OperatorPrecedence* FindOperator(const String& op) {
@@ -159,16 +148,11 @@ class CExpressionParser {
     }
     switch (type) {
       case TOKEN_NAME:
-      case TOKEN_QUOTED_NAME:
-        return ShiftName(entry, token);
-      case TOKEN_BRACKET:
-        return ShiftBracket(entry, token);
+      case TOKEN_QUOTED_NAME: return ShiftName(entry, token);
+      case TOKEN_BRACKET: return ShiftBracket(entry, token);
       case TOKEN_OPERATOR:
-      case TOKEN_COMPARISON:
-        return ShiftOperator(entry, token);
-      default:
-        DeleteObj(entry);
-        Fail(PARSE_ERROR_MISPLACED);
+      case TOKEN_COMPARISON: return ShiftOperator(entry, token);
+      default: DeleteObj(entry); Fail(PARSE_ERROR_MISPLACED);
     }
   }
 

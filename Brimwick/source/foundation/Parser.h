@@ -1,8 +1,8 @@
 #ifndef BRIMWICK_PARSER_H
 #define BRIMWICK_PARSER_H
 
-#include "SRNode.h"
 #include "ParseNode.h"
+#include "SRNode.h"
 
 // The name-expression parser: shift and reduce over the tokens of
 // GetNextToken, by operator precedence.
@@ -35,10 +35,10 @@ enum : LONG {
   PARSE_ERROR_QUOTE = 6,
   PARSE_ERROR_TOKENIZER = 7,  // any other tokenizer error
   PARSE_ERROR_MEMORY = 8,
-  PARSE_ERROR_UNREDUCED = 9,  // not a single operand, also an empty text
-  PARSE_ERROR_BRACKET = 10,   // a ")" that closes no "(" with one operand between
+  PARSE_ERROR_UNREDUCED = 9,   // not a single operand, also an empty text
+  PARSE_ERROR_BRACKET = 10,    // a ")" that closes no "(" with one operand between
   PARSE_ERROR_MISPLACED = 11,  // a number, "$" or "@" name, ":" or separator
-  PARSE_ERROR_TOO_LONG = 12,  // more operators than MAX_PARSE_OPERATORS
+  PARSE_ERROR_TOO_LONG = 12,   // more operators than MAX_PARSE_OPERATORS
 };
 
 // Every tree walk recurses once per level, and a chain of operators nests

@@ -39,8 +39,7 @@ RegExprNode* CompileRegExpr(const String& pattern);
 // group (the wildcard, or the inside of the brackets), between up to the
 // next mark, rest from that mark to the last mark, suffix after the last
 // mark. REGEXPR_OK, REGEXPR_ERROR_BRACKETS or REGEXPR_ERROR_SEPARATOR.
-LONG SplitRegExprText(const String& text, String& prefix, String& group, String& between, String& rest,
-                      String& suffix);
+LONG SplitRegExprText(const String& text, String& prefix, String& group, String& between, String& rest, String& suffix);
 // Cuts a group into its name, its parameters and the nested pattern after
 // its first separator. REGEXPR_OK, REGEXPR_ERROR_NESTING or
 // REGEXPR_ERROR_MISSING_NAME.

@@ -10,8 +10,7 @@ enum : LONG {
 
 }  // namespace
 
-CEnterLayerDialog::CEnterLayerDialog(const String& name, const String& expression, Bool addToActive,
-                                     Bool allowAdd)
+CEnterLayerDialog::CEnterLayerDialog(const String& name, const String& expression, Bool addToActive, Bool allowAdd)
     : allowAdd_(allowAdd) {
   values_.SetString(ENTERLAYER_NAME, name);
   values_.SetString(ENTERLAYER_EXPRESSION, expression);

@@ -1,17 +1,17 @@
 #include "LayerDialog.h"
 
-#include "BaseClasses/ScopedOwner.h"
 #include "../foundation/ParseNode.h"
 #include "../foundation/Parser.h"
 #include "../foundation/UnicodeStrings.h"
+#include "BaseClasses/ScopedOwner.h"
 #include "BrimwickIds.h"
 #include "DialogInstance.h"
 #include "EnterLayerDialog.h"
 #include "ListViewSelection.h"
 #include "NamedStructureActions.h"
 #include "NamedStructureDialog.h"
-#include "Registration.h"
 #include "NamedStructureRequests.h"
+#include "Registration.h"
 #include "VandrelNSAppliers.h"
 
 namespace {
@@ -26,8 +26,9 @@ const LONG kEditMenu[] = {IDM_CUT,         IDM_CUT_ADD,        IDM_COPY, IDM_COP
                           IDM_DELETE,      IDM_DELETE_ALL,     0,        IDM_MOVE_UP,         IDM_MOVE_DOWN,
                           IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, 0,        IDM_GENERATE_LAYERS, 0,
                           IDM_RELOAD,      IDM_UNLINK};
-const LONG kLayerMenu[] = {IDM_LAYER_NEW,      IDM_LAYER_EDIT, IDM_LAYER_ADD_NAME, IDM_LAYER_EXCLUDE_NAME,
-                           IDM_LAYER_SHOW_STRUCTURE, 0,    IDM_PROTECT,        IDM_UNPROTECT};
+const LONG kLayerMenu[] = {
+    IDM_LAYER_NEW, IDM_LAYER_EDIT, IDM_LAYER_ADD_NAME, IDM_LAYER_EXCLUDE_NAME, IDM_LAYER_SHOW_STRUCTURE, 0,
+    IDM_PROTECT,   IDM_UNPROTECT};
 
 // Every action of the dialog on the matching objects looks at the whole
 // document, matches inherited names too and respects the blocking tags.

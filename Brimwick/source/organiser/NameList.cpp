@@ -9,9 +9,7 @@ namespace {
 
 String NamesOf(const BaseTag* tag) { return tag->GetDataInstance()->GetString(NAMEDSTRUCTURETAG_NAMES); }
 
-void SetNames(BaseTag* tag, const String& names) {
-  tag->GetDataInstance()->SetString(NAMEDSTRUCTURETAG_NAMES, names);
-}
+void SetNames(BaseTag* tag, const String& names) { tag->GetDataInstance()->SetString(NAMEDSTRUCTURETAG_NAMES, names); }
 
 void AppendEntry(String& names, const String& entry) {
   if (names.GetLength() > 0) names += " ";
@@ -25,18 +23,12 @@ void PrintLines(LONG header, LONG id, const String& detail = String()) {
 
 void PrintTokenizerError(LONG type, const String& token) {
   switch (type) {
-    case TOKEN_ERROR_CHARACTER:
-      return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_BAD_CHARACTER, token);
-    case TOKEN_ERROR_SPECIAL:
-      return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_SPECIAL_CHARACTER, token);
-    case TOKEN_ERROR_CONTROL:
-      return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_CONTROL_CHARACTER);
-    case TOKEN_ERROR_DOLLAR:
-      return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_DOLLAR);
-    case TOKEN_ERROR_AT:
-      return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_AT);
-    default:
-      return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_OPEN_QUOTE);
+    case TOKEN_ERROR_CHARACTER: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_BAD_CHARACTER, token);
+    case TOKEN_ERROR_SPECIAL: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_SPECIAL_CHARACTER, token);
+    case TOKEN_ERROR_CONTROL: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_CONTROL_CHARACTER);
+    case TOKEN_ERROR_DOLLAR: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_DOLLAR);
+    case TOKEN_ERROR_AT: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_AT);
+    default: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_OPEN_QUOTE);
   }
 }
 
@@ -117,11 +109,8 @@ Bool CNameList::ReadToken(const String& token, LONG type, Bool merge, BaseTag* o
       }
       *pending = TRUE;
       return TRUE;
-    case TOKEN_SEPARATOR:
-      return TRUE;
-    default:
-      PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_TOKEN, token);
-      return FALSE;
+    case TOKEN_SEPARATOR: return TRUE;
+    default: PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_TOKEN, token); return FALSE;
   }
 }
 

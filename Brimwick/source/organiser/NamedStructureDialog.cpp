@@ -102,36 +102,24 @@ void CNamedStructureDialog::SetExpression(String text, const NSDialogValues& val
 
 Bool CNamedStructureDialog::Command(LONG id, const BaseContainer&) {
   switch (id) {
-    case IDC_NS_ADD_TO_FIRST_TAG:
-      return AddNamesToActiveObjects(Text(), TRUE);
-    case IDC_NS_ADD_TO_NEW_TAG:
-      return AddNamesToActiveObjects(Text(), FALSE);
-    case IDC_NS_REMOVE:
-      return RemoveNamesFromAllObjects(Text());
+    case IDC_NS_ADD_TO_FIRST_TAG: return AddNamesToActiveObjects(Text(), TRUE);
+    case IDC_NS_ADD_TO_NEW_TAG: return AddNamesToActiveObjects(Text(), FALSE);
+    case IDC_NS_REMOVE: return RemoveNamesFromAllObjects(Text());
     case IDC_NS_VIS_EDITOR:
-    case IDC_NS_VIS_RENDER:
-      KeepEditorOrRender(id);
-      return TRUE;
+    case IDC_NS_VIS_RENDER: KeepEditorOrRender(id); return TRUE;
     case IDC_NS_VIS_SHOW_HIDE_OTHERS:
     case IDC_NS_VIS_HIDE_SHOW_OTHERS:
     case IDC_NS_VIS_SHOW:
     case IDC_NS_VIS_HIDE:
     case IDC_NS_VIS_UNDEFINED:
-    case IDC_NS_VIS_TOGGLE:
-      CheckOnly(kVisibilityBoxes, kVisibilityCount, id);
-      return TRUE;
+    case IDC_NS_VIS_TOGGLE: CheckOnly(kVisibilityBoxes, kVisibilityCount, id); return TRUE;
     case IDC_NS_SEL_SELECT_UNFOLD:
     case IDC_NS_SEL_SELECT:
     case IDC_NS_SEL_UNFOLD:
-    case IDC_NS_SEL_DESELECT:
-      ChooseSelectionMode(id);
-      return TRUE;
-    case IDC_NS_VIS_APPLY:
-      return ApplyVisibility();
-    case IDC_NS_SEL_APPLY:
-      return ApplySelection();
-    default:
-      return TRUE;
+    case IDC_NS_SEL_DESELECT: ChooseSelectionMode(id); return TRUE;
+    case IDC_NS_VIS_APPLY: return ApplyVisibility();
+    case IDC_NS_SEL_APPLY: return ApplySelection();
+    default: return TRUE;
   }
 }
 

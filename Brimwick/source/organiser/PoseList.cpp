@@ -198,8 +198,8 @@ void CPoseNode::CopyFields(CPoseNode* dest) const {
 }
 
 String CPoseNode::ToString() const {
-  return String("CPoseNode: (") + CMiniListNode::ToString() + ", Comment: " + comment + ", Joints: " +
-         joints.ToString() + ")";
+  return String("CPoseNode: (") + CMiniListNode::ToString() + ", Comment: " + comment +
+         ", Joints: " + joints.ToString() + ")";
 }
 
 void CPoseNode::Dump(LONG indent) const {
@@ -260,14 +260,9 @@ void CPoseList::ReadFromContainer(const BaseContainer* container) {
     }
     switch (entry.GetChr(0)) {
       case '!':
-      case '+':
-        pose = ReadPoseEntry(entry, poses);
-        break;
-      case '*':
-        ReadJointEntry(entry, pose);
-        break;
-      default:
-        PrintReadError("Container entry does not start with *, !, or +");
+      case '+': pose = ReadPoseEntry(entry, poses); break;
+      case '*': ReadJointEntry(entry, pose); break;
+      default: PrintReadError("Container entry does not start with *, !, or +");
     }
   }
 }

@@ -1,8 +1,8 @@
 #include "VandrelNSAppliers.h"
 
-#include "BaseClasses/ScopedOwner.h"
 #include "../foundation/NameExpressionMatch.h"
 #include "../foundation/UnicodeStrings.h"
+#include "BaseClasses/ScopedOwner.h"
 #include "BrimwickIds.h"
 #include "LayerList.h"
 #include "NameList.h"
@@ -110,15 +110,12 @@ Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* e
       *editorMode = *renderMode = hide ? MODE_OFF : MODE_ON;
       return TRUE;
     }
-    case NS_VISIBILITY_UNDEFINED:
-      *editorMode = *renderMode = MODE_UNDEF;
-      return matches;
+    case NS_VISIBILITY_UNDEFINED: *editorMode = *renderMode = MODE_UNDEF; return matches;
     case NS_VISIBILITY_TOGGLE:
       *editorMode = Toggled(op->GetMode(OBJECT_MODE_EDITOR));
       *renderMode = Toggled(op->GetMode(OBJECT_MODE_RENDER));
       return matches;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 

@@ -19,14 +19,14 @@ enum : LONG {
 
 // Element types.
 enum : LONG {
-  Obase = 5155,         // every object
-  Tbase = 5694,         // every tag
-  Opolygon = 5100,      // point object with polygons
-  Opoint = 5137,        // point object
-  Onull = 5180,         // object without points
-  Ospline = 5181,       // point object with tangents
-  Tpoint = 5600,        // variable data: one Vector per point
-  Ttangent = 5617,      // variable data: left and right tangent per point
+  Obase = 5155,     // every object
+  Tbase = 5694,     // every tag
+  Opolygon = 5100,  // point object with polygons
+  Opoint = 5137,    // point object
+  Onull = 5180,     // object without points
+  Ospline = 5181,   // point object with tangents
+  Tpoint = 5600,    // variable data: one Vector per point
+  Ttangent = 5617,  // variable data: left and right tangent per point
   Tprotection = 5629,
 };
 

@@ -19,10 +19,30 @@ struct Vector {
   Real& operator[](LONG i) { return i == 0 ? x : i == 1 ? y : z; }
   Real operator[](LONG i) const { return i == 0 ? x : i == 1 ? y : z; }
 
-  Vector& operator+=(const Vector& v) { x += v.x; y += v.y; z += v.z; return *this; }
-  Vector& operator-=(const Vector& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-  Vector& operator*=(Real s) { x *= s; y *= s; z *= s; return *this; }
-  Vector& operator/=(Real s) { x /= s; y /= s; z /= s; return *this; }
+  Vector& operator+=(const Vector& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
+  Vector& operator-=(const Vector& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
+  Vector& operator*=(Real s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  Vector& operator/=(Real s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
 
   friend Vector operator+(Vector a, const Vector& b) { return a += b; }
   friend Vector operator-(Vector a, const Vector& b) { return a -= b; }

@@ -37,7 +37,10 @@ void CTinyList::InsertFirst(CTinyListNode* node) {
   Adopt(node);
   node->prev_ = nullptr;
   node->next_ = first_;
-  if (first_) first_->prev_ = node; else last_ = node;
+  if (first_)
+    first_->prev_ = node;
+  else
+    last_ = node;
   first_ = node;
 }
 
@@ -46,7 +49,10 @@ void CTinyList::Append(CTinyListNode* node) {
   Adopt(node);
   node->next_ = nullptr;
   node->prev_ = last_;
-  if (last_) last_->next_ = node; else first_ = node;
+  if (last_)
+    last_->next_ = node;
+  else
+    first_ = node;
   last_ = node;
 }
 
@@ -72,8 +78,14 @@ void CTinyList::InsertBefore(CTinyListNode* node, CTinyListNode* before) {
 void CTinyList::Remove(CTinyListNode* node) {
   if (!node) return;
   ExpectMember(node);
-  if (node->prev_) node->prev_->next_ = node->next_; else first_ = node->next_;
-  if (node->next_) node->next_->prev_ = node->prev_; else last_ = node->prev_;
+  if (node->prev_)
+    node->prev_->next_ = node->next_;
+  else
+    first_ = node->next_;
+  if (node->next_)
+    node->next_->prev_ = node->prev_;
+  else
+    last_ = node->prev_;
   node->next_ = nullptr;
   node->prev_ = nullptr;
 #ifndef NDEBUG

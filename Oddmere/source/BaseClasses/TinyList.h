@@ -86,7 +86,10 @@ class CTinyList {
 
  private:
   // Both cost nothing in release builds.
-  void ExpectMember(const CTinyListNode* node) const { assert(node->owner_ == this); (void)node; }
+  void ExpectMember(const CTinyListNode* node) const {
+    assert(node->owner_ == this);
+    (void)node;
+  }
   void Adopt(CTinyListNode* node);
 
   CTinyListNode* first_ = nullptr;

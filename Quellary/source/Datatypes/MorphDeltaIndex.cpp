@@ -30,8 +30,7 @@ Bool MorphDeltaIndex::Build(MorphTargetStorage::DeltaList& deltas, const TransMa
     return FALSE;
   }
 
-  for (const MorphDelta* d : deltas)
-    groups_[groupCount_++] = {d->index, -1, -1};
+  for (const MorphDelta* d : deltas) groups_[groupCount_++] = {d->index, -1, -1};
   for (LONG i = 0; i < recordCount; ++i) groups_[groupCount_++] = {records[i].nIndex, -1, -1};
   auto byIndex = [](const Group& a, const Group& b) { return a.index < b.index; };
   auto sameIndex = [](const Group& a, const Group& b) { return a.index == b.index; };
@@ -54,7 +53,10 @@ MorphDeltaIndex::Group* MorphDeltaIndex::FindGroup(LONG index) const {
 
 void MorphDeltaIndex::PushBack(Group* group, LLONG entry) {
   entries_[entry].next = -1;
-  if (group->back >= 0) entries_[group->back].next = entry; else group->front = entry;
+  if (group->back >= 0)
+    entries_[group->back].next = entry;
+  else
+    group->front = entry;
   group->back = entry;
 }
 

@@ -57,9 +57,7 @@ class MorphTargetStorage {
   static void MergeSortByIndex(DeltaList& list);
 };
 
-inline MorphTargetStorage* ToTargetStorage(CustomDataType* data) {
-  return reinterpret_cast<MorphTargetStorage*>(data);
-}
+inline MorphTargetStorage* ToTargetStorage(CustomDataType* data) { return reinterpret_cast<MorphTargetStorage*>(data); }
 inline const MorphTargetStorage* ToTargetStorage(const CustomDataType* data) {
   return reinterpret_cast<const MorphTargetStorage*>(data);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BaseClasses/PluginRegistration.h"
 #include "MorphBlend.h"
 #include "MorphControllerDescription.h"
 #include "MorphCurve.h"
@@ -10,7 +11,6 @@
 #include "MorphTargetBlocks.h"
 #include "MorphTargetListCheck.h"
 #include "QuellaryIds.h"
-#include "BaseClasses/PluginRegistration.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "BaseClasses/PluginRegistration.h"
 #include "MirrorMatcher.h"
 #include "MorphTagSupport.h"
 #include "QuellaryIds.h"
-#include "BaseClasses/PluginRegistration.h"
 
 namespace {
 

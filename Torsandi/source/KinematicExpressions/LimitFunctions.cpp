@@ -52,9 +52,7 @@ Real SoftLimit(Real value, Real minimum, Real maximum, LONG type, Real shape) {
       const double y = Saturate(x, shape < 0.0f ? 0.0 : shape);
       return static_cast<Real>(sign * y * width / 2.0 + mid);
     }
-    case SOFTLIMIT_SINE:
-      return static_cast<Real>(std::sin((v - mid) * PI / width) * width / 2.0 + mid);
-    default:
-      return v;
+    case SOFTLIMIT_SINE: return static_cast<Real>(std::sin((v - mid) * PI / width) * width / 2.0 + mid);
+    default: return v;
   }
 }
