@@ -14,9 +14,8 @@ namespace {
 
 void CountPerEntry(benchmark::State& state, LONG entries) {
   state.counters["entries"] = static_cast<double>(entries);
-  state.counters["per_entry"] =
-      benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+  state.counters["per_entry"] = benchmark::Counter(
+      static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void ControllerDescription(benchmark::State& state) {

@@ -74,8 +74,8 @@ std::u16string NestedGroups(size_t size) {
 
 void CountCharacters(benchmark::State& state, const String& text) {
   using benchmark::Counter;
-  state.counters["char"] = Counter(static_cast<double>(text.GetLength()),
-                                   Counter::kIsIterationInvariantRate | Counter::kInvert);
+  state.counters["char"] =
+      Counter(static_cast<double>(text.GetLength()), Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
 // The baseline: every character read once.

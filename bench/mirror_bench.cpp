@@ -43,7 +43,8 @@ void MirrorLiterally(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(found);
   }
-  state.counters["whole_s"] = benchmark::Counter(0.1 / state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["whole_s"] =
+      benchmark::Counter(0.1 / state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ set -euo pipefail
 # libraries (libFuzzer among them) build the fuzz targets.
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev binutils
   g++-multilib googletest qemu-user g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 wine64 clang-14 clang libclang-rt-14-dev)
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 wine64 clang-14 clang libclang-rt-14-dev clang-format)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the optimised build, the build with
+# Sets up, checks the formatting of the C++ files, builds and runs every
+# test (warnings are errors in every build): the optimised build, the build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, the 32-bit build under
 # qemu-i386, the 64-bit Windows build under wine64 and the 32-bit Windows
 # build (whose plug-in files are checked, as nothing here runs its programs);
@@ -11,6 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+echo "== format"
+scripts/check_format.sh
 
 # Wine's background server would inherit ctest's output and keep ctest
 # waiting after the last test: one persistent server, started first and

@@ -97,8 +97,7 @@ TEST_F(ApplierTest, ALeafGivesApplysResult) {
     Bool result;
   };
   for (const Case& c : {Case{false, false, {"S L", "A L", "D L"}, TRUE},
-                        Case{false, true, {"S L", "A L", "D L"}, FALSE},
-                        Case{true, true, {"S L", "D L"}, TRUE}}) {
+                        Case{false, true, {"S L", "A L", "D L"}, FALSE}, Case{true, true, {"S L", "D L"}, TRUE}}) {
     CRecordingApplier applier;
     if (c.skipApply) applier.skipApply.insert("L");
     if (c.failApply) applier.failApply.insert("L");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/commands.h"
 #include "headless/dialog_simulator.h"
+#include "host/commands.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
 #include "host/undo.h"
@@ -142,7 +142,9 @@ TEST_F(EnterUnicodeNameDialogTest, TheCaseButtonsChangeTheOutputWhateverItHolds)
   std::string upperError = error;
   for (char& c : upperError) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
   const Case cases[] = {
-      {"stra\xC3\x9F" "e", IDC_UNICODENAME_UPPER, "STRASSE"},
+      {"stra\xC3\x9F"
+       "e",
+       IDC_UNICODENAME_UPPER, "STRASSE"},
       {"hello WORLD", IDC_UNICODENAME_TITLE, "Hello world"},
       {"\xC3\x89T\xC3\x89", IDC_UNICODENAME_LOWER, "\xC3\xA9t\xC3\xA9"},
       {error.c_str(), IDC_UNICODENAME_UPPER, upperError},
@@ -159,8 +161,8 @@ TEST_F(EnterUnicodeNameDialogTest, TheDialogLeavesTheSceneAlone) {
   Select(op);
   GeDialog* dialog = OpenDialog();
   Decode(dialog, "a*b");
-  for (LONG id : std::initializer_list<LONG>{IDC_UNICODENAME_UPPER, IDC_UNICODENAME_LOWER, IDC_UNICODENAME_TITLE,
-                                            11226, 12345})
+  for (LONG id :
+       std::initializer_list<LONG>{IDC_UNICODENAME_UPPER, IDC_UNICODENAME_LOWER, IDC_UNICODENAME_TITLE, 11226, 12345})
     EXPECT_EQ(headless::ClickGadget(dialog, id).value_or(TRUE), TRUE) << "every gadget answers TRUE";
   EXPECT_TRUE(host::UndoSteps(doc_).empty());
   EXPECT_TRUE(host::EventLog().empty());

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/commands.h"
 #include "headless/dialog_simulator.h"
+#include "host/commands.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/registry.h"
@@ -15,29 +15,24 @@
 #include "organiser/EnterLayerDialog.h"
 #include "organiser/LayerDialog.h"
 #include "organiser/NamedStructureDialog.h"
-#include "scene_fixture.h"
+#include "storage_list_dialog_fixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
-using Lines = std::vector<LONG>;
 
 // The headless host makes only plug-in tags; the host's protection tag is
 // stood in for by a plain tag of its type.
 NodeData* AllocProtectionTag() { return NewObj<TagData>(); }
 
-class LayerDialogTest : public BrimwickSceneTest {
+class LayerDialogTest : public StorageListDialogTest {
  protected:
+  LayerDialogTest() : StorageListDialogTest(ID_LAYERDIALOG, IDC_LAYER_LIST, LAYER_LINE_INDEX) {}
+
   void SetUp() override {
-    BrimwickSceneTest::SetUp();
+    StorageListDialogTest::SetUp();
     host::Registry::Get().RegisterTag({Tprotection, "Protection", 0, AllocProtectionTag, "", "", 0, nullptr});
   }
-  void TearDown() override {
-    host::FailNthAllocation(0);
-    headless::ClearModalAnswers();
-  }
-
-  static std::string Text(LONG id) { return headless::Utf8(GeLoadString(id)); }
 
   // A storage tag on a new object with layers given as "+name|expression"
   // (simple) or "-name|expression".
@@ -77,37 +72,14 @@ class LayerDialogTest : public BrimwickSceneTest {
     return count;
   }
 
-  // Opens the dialog through its command with tag as the one active tag;
-  // captures, undo steps and the event log are cleared after.
-  GeDialog* Open(BaseTag* tag) {
-    GeDialog* dialog = OpenByCommand(ID_LAYERDIALOG, tag);
-    Forget();
-    return dialog;
-  }
-
-  static SimpleListView* View(GeDialog* dialog) { return headless::AttachedListView(dialog, IDC_LAYER_LIST); }
   // The view's lines as "+name" or "-name" by the kind column.
-  static Texts Shown(GeDialog* dialog) {
+  Texts Shown(GeDialog* dialog) const {
     Texts lines;
-    SimpleListView* view = View(dialog);
-    BaseContainer data;
-    LONG id = 0;
-    for (LONG i = 0; view && view->GetItemLine(i, &id, &data); ++i) {
-      EXPECT_EQ(id, i);
-      EXPECT_EQ(headless::Utf8(data.GetString(LAYER_LINE_INDEX)), std::to_string(i));
+    for (const BaseContainer& data : LineData(dialog)) {
       const std::string kind = headless::Utf8(data.GetString(LAYER_COLUMN_KIND));
       EXPECT_TRUE(kind == Text(IDS_LAYER_SIMPLE) || kind == Text(IDS_LAYER_NOT_SIMPLE)) << kind;
       lines.push_back((kind == Text(IDS_LAYER_SIMPLE) ? "+" : "-") + headless::Utf8(data.GetString(LAYER_COLUMN_NAME)));
     }
-    return lines;
-  }
-  static Lines SelectedLines(GeDialog* dialog) {
-    BaseSelect selection;
-    SimpleListView* view = View(dialog);
-    view->GetSelection(&selection);
-    Lines lines;
-    for (LONG i = 0; i < view->GetItemCount(); ++i)
-      if (selection.IsSelected(i)) lines.push_back(i);
     return lines;
   }
   // The tag's layers as "+name|expression" or "-name|expression".
@@ -128,15 +100,9 @@ class LayerDialogTest : public BrimwickSceneTest {
       return button;
     });
   }
-  static void Click(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::ClickGadget(dialog, id), TRUE) << id; }
-  static void Pick(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::PickMenuEntry(dialog, id), TRUE) << id; }
-  static void SelectLines(GeDialog* dialog, const Lines& lines) {
-    ASSERT_EQ(headless::SelectListLines(dialog, IDC_LAYER_LIST, lines), TRUE);
-  }
   static void ClickColumn(GeDialog* dialog, LONG line, LONG column) {
     ASSERT_EQ(headless::ClickListButton(dialog, IDC_LAYER_LIST, line, column), TRUE);
   }
-  size_t UndoSteps() const { return host::UndoSteps(doc_).size(); }
 };
 
 TEST_F(LayerDialogTest, TheCommandOpensTheDialogOnTheActiveStorageTag) {
@@ -158,9 +124,9 @@ TEST_F(LayerDialogTest, TheCommandOpensTheDialogOnTheActiveStorageTag) {
     EXPECT_EQ(layout.GetLong(column), LISTVIEW_COLUMN_BUTTON) << column;
     EXPECT_EQ(headless::Utf8(line.GetString(column)), Text(11151 + column - LAYER_COLUMN_SHOW)) << column;
   }
-  for (LONG id : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE, IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE,
-                  IDC_LAYER_ADD_NAME, IDC_LAYER_EXCLUDE_NAME})
-    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
+  for (LONG gadget : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE, IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE,
+                      IDC_LAYER_ADD_NAME, IDC_LAYER_EXCLUDE_NAME})
+    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, gadget)) << gadget;
   EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_LAYER_NEW));
 
   ASSERT_TRUE(headless::CloseDialog(dialog));
@@ -244,8 +210,7 @@ TEST_F(LayerDialogTest, WithoutALinkedTagTheListActionsRefuseAndTheColumnButtons
   const int modals = headless::ModalDialogsShown();
   for (LONG id : std::initializer_list<LONG>{IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE,
                                              IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN, IDM_MOVE_TO_TOP,
-                                             IDM_MOVE_TO_BOTTOM, IDM_GENERATE_LAYERS, IDM_LAYER_NEW,
-                                             IDM_LAYER_EDIT}) {
+                                             IDM_MOVE_TO_BOTTOM, IDM_GENERATE_LAYERS, IDM_LAYER_NEW, IDM_LAYER_EDIT}) {
     headless::ClearCaptures();
     Pick(dialog, id);
     EXPECT_EQ(headless::MessageBoxText(), Texts{Text(IDS_LAYER_NO_STORAGE_TAG)}) << id;
@@ -337,7 +302,7 @@ TEST_F(LayerDialogTest, ANewLayerIsStoredInOneUndoStepAndSelected) {
     std::string stored;
   };
   const Case cases[] = {
-      {"a*b", "", "+a*b|\"a\\*b\""},     // the quoted, escaped name
+      {"a*b", "", "+a*b|\"a\\*b\""},  // the quoted, escaped name
       {"Limbs", "Arm | Leg", "-Limbs|Arm | Leg"},
       {"Hand", "Hand", "+Hand|Hand"},
       {"Not", "!Hand", "-Not|!Hand"},

@@ -42,12 +42,12 @@ class LayerListTest : public BrimwickSceneTest {
     list.layers.Append(layer);
     return layer;
   }
-  static CLayerNode* First(const CLayerList& list) { return static_cast<CLayerNode*>(list.layers.GetFirst()); }
+  static CLayerNode* First(const CLayerList& list) { return list.layers.GetFirst(); }
 
   // Each layer as flag, name and expression, "|" between them.
-  static std::vector<std::string> Layers(const CMiniList& layers) {
+  static std::vector<std::string> Layers(const MiniListOf<CLayerNode>& layers) {
     std::vector<std::string> texts;
-    for (CLayerNode* layer = static_cast<CLayerNode*>(layers.GetFirst()); layer; layer = layer->GetNext())
+    for (const CLayerNode* layer : layers)
       texts.push_back(std::string(layer->simple ? "+" : "-") + headless::Utf8(layer->name) + "|" +
                       headless::Utf8(layer->expression));
     return texts;
@@ -150,8 +150,8 @@ TEST_F(LayerListTest, WritingReplacesTheContainerButKeepsTheDescriptionText) {
   CLayerList list;
   Append(list, "Arm", "\"Arm\"", TRUE);
   list.WriteToContainer(data);
-  EXPECT_EQ(Ids(data), (std::vector<LONG>{LAYERSTORAGETAG_DESCRIPTION, LAYERSTORAGETAG_FIRST_ENTRY,
-                                          LAYERSTORAGETAG_COUNT}));
+  EXPECT_EQ(Ids(data),
+            (std::vector<LONG>{LAYERSTORAGETAG_DESCRIPTION, LAYERSTORAGETAG_FIRST_ENTRY, LAYERSTORAGETAG_COUNT}));
   EXPECT_EQ(headless::Utf8(data.GetString(LAYERSTORAGETAG_DESCRIPTION)), "the user's note");
   EXPECT_EQ(data.GetLong(LAYERSTORAGETAG_COUNT, -1), 1);
   EXPECT_EQ(Entry(data, 0), "+Arm" + kUS + "\"Arm\"");
@@ -197,10 +197,8 @@ TEST_F(LayerListTest, TheStoredCountDecidesHowManyLayersAreRead) {
     size_t lines;
   };
   const Case cases[] = {
-      {"missing count", false, 0, 0, 0},
-      {"zero", true, 0, 0, 0},
-      {"negative", true, -5, 0, 0},
-      {"one", true, 1, 1, 0},
+      {"missing count", false, 0, 0, 0},   {"zero", true, 0, 0, 0},
+      {"negative", true, -5, 0, 0},        {"one", true, 1, 1, 0},
       {"more than stored", true, 2, 2, 1},
   };
   for (const Case& c : cases) {
@@ -256,7 +254,7 @@ TEST_F(LayerListTest, MoreThanAHundredThousandLayersComeBackFromTheSceneFile) {
   CLayerList read;
   read.ReadFromContainer(*loaded->GetFirstObject()->GetFirstTag()->GetDataInstance());
   ASSERT_EQ(read.layers.GetCount(), kLayers);
-  EXPECT_EQ(headless::Utf8(static_cast<CLayerNode*>(read.layers.GetNth(kLayers - 1))->name), "L" + std::to_string(kLayers - 1));
+  EXPECT_EQ(headless::Utf8(read.layers.GetNth(kLayers - 1)->name), "L" + std::to_string(kLayers - 1));
   EXPECT_TRUE(headless::ConsoleText().empty());
 }
 
@@ -309,7 +307,7 @@ TEST_F(LayerListTest, LayersCopyAsLayersAndArriveUnselected) {
   list.clipboard.Append(Layer("old", "o", FALSE));
   list.layers.CopySelectedTo(&list.clipboard, FALSE);
   EXPECT_EQ(Layers(list.clipboard), (std::vector<std::string>{"+Arm|\"Arm\""}));
-  CLayerNode* copy = static_cast<CLayerNode*>(list.clipboard.GetFirst());
+  CLayerNode* copy = list.clipboard.GetFirst();
   EXPECT_NE(copy, layer);
   EXPECT_EQ(copy->displayId, 3);
   EXPECT_FALSE(copy->selected);

@@ -37,8 +37,8 @@ TEST_F(MarkerTagsTest, TheBubbleHelpShowsTheCommentUpTo200Characters) {
     size_t length;
     std::string shown;
   };
-  for (const Case& c : {Case{0, ""}, Case{1, "x"}, Case{200, std::string(200, 'x')},
-                        Case{201, std::string(200, 'x') + "..."}}) {
+  for (const Case& c :
+       {Case{0, ""}, Case{1, "x"}, Case{200, std::string(200, 'x')}, Case{201, std::string(200, 'x') + "..."}}) {
     tag->GetDataInstance()->SetString(ID_COMMENT, std::string(c.length, 'x').c_str());
     EXPECT_EQ(BubbleHelp(tag), name + "\n" + c.shown) << c.length;
   }

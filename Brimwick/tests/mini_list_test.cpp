@@ -165,7 +165,7 @@ TEST_F(MiniListTest, ACloneHasTheDataButIsNotSelected) {
   node.name = "arm";
   node.displayId = 42;
   node.selected = TRUE;
-  CMiniListNode* copy = node.Clone();
+  CMiniListNode* copy = node.CloneAs();
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->name == String("arm"));
   EXPECT_EQ(copy->displayId, 42);

@@ -53,9 +53,7 @@ class NameExpressionMatchTest : public BrimwickSceneTest {
     return result;
   }
 
-  static std::string Line(LONG id, const std::string& detail = "") {
-    return headless::Utf8(GeLoadString(id)) + detail;
-  }
+  static std::string Line(LONG id, const std::string& detail = "") { return headless::Utf8(GeLoadString(id)) + detail; }
 
   std::vector<ParseNode*> trees_;
 };
@@ -108,9 +106,13 @@ TEST_F(NameExpressionMatchTest, TheDeepestObjectOfAVeryDeepSceneIsSelectedByItsP
   while (deepest->GetDown()) deepest = deepest->GetDown();
   loaded->SetActiveObject(deepest);
 
-  EXPECT_TRUE(SelectByExpression("a & !b & c & d", NS_SELECT_ONLY, FALSE, FALSE, FALSE, FALSE, TRUE));
+  NSSelectionRequest request;
+  request.mode = NS_SELECT_ONLY;
+  request.walk.scope = NSScope::ActiveBranches;
+  request.walk.respectBlocking = FALSE;
+  EXPECT_TRUE(SelectByExpression("a & !b & c & d", request));
   EXPECT_TRUE(deepest->GetBit(BIT_ACTIVE));
-  EXPECT_TRUE(SelectByExpression("b", NS_SELECT_ONLY, FALSE, FALSE, FALSE, FALSE, TRUE));
+  EXPECT_TRUE(SelectByExpression("b", request));
   EXPECT_FALSE(deepest->GetBit(BIT_ACTIVE)) << "the middle object withdrew b";
   EXPECT_TRUE(headless::ConsoleText().empty());
 }
@@ -199,8 +201,7 @@ TEST_F(NameExpressionMatchTest, AFaultyListIsReportedAndStillMarksWhatItCould) {
   BaseObject* op = Add("Arm", parent);
   Names(op, "!!a b", "faulty");
   EXPECT_FALSE(Matches("a", op, FALSE, nullptr, false));
-  EXPECT_EQ(headless::ConsoleText(),
-            (Lines{Line(10015), Line(10022), Line(10029, "faulty"), Line(10030, "Root:Arm")}));
+  EXPECT_EQ(headless::ConsoleText(), (Lines{Line(10015), Line(10022), Line(10029, "faulty"), Line(10030, "Root:Arm")}));
   EXPECT_TRUE(Matches("b", op, FALSE, nullptr, false)) << "the value is still given";
 }
 
@@ -240,8 +241,8 @@ TEST_F(NameExpressionMatchTest, OperatorsThatCannotBeEvaluatedAreReportedOnce) {
   LONG valid = TRUE;
   EXPECT_FALSE(Evaluate(Expression("(a < b) | (c * d) | -e"), &valid));
   EXPECT_FALSE(valid);
-  EXPECT_EQ(headless::ConsoleText(), (Lines{Line(10025), Line(10026, "<"), Line(10025), Line(10026, "*"), Line(10025),
-                                            Line(10027, "-")}));
+  EXPECT_EQ(headless::ConsoleText(),
+            (Lines{Line(10025), Line(10026, "<"), Line(10025), Line(10026, "*"), Line(10025), Line(10027, "-")}));
 }
 
 TEST_F(NameExpressionMatchTest, AnUnknownNodeTypeIsReported) {

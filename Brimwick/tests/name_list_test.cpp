@@ -52,9 +52,7 @@ class NameListTest : public BrimwickSceneTest {
     return entries;
   }
 
-  static std::string Line(LONG id, const std::string& detail = "") {
-    return headless::Utf8(GeLoadString(id)) + detail;
-  }
+  static std::string Line(LONG id, const std::string& detail = "") { return headless::Utf8(GeLoadString(id)) + detail; }
 };
 
 TEST_F(NameListTest, ANewTagHasNoNamesAndShowsThemInItsBubbleHelp) {
@@ -162,14 +160,10 @@ TEST_F(NameListTest, EveryReadingErrorHasItsLines) {
     Lines lines;
   };
   const Case cases[] = {
-      {"!!a", {Line(10031), Line(10022)}},
-      {"a 12", {Line(10031), Line(10024, "12")}},
-      {"_a", {Line(10031), Line(10016, "_")}},
-      {"a ~", {Line(10015), Line(10017, "~")}},
-      {"a \x03", {Line(10015), Line(10018)}},
-      {"$", {Line(10031), Line(10019)}},
-      {"@ a", {Line(10031), Line(10020)}},
-      {"a \"b", {Line(10015), Line(10021)}},
+      {"!!a", {Line(10031), Line(10022)}},     {"a 12", {Line(10031), Line(10024, "12")}},
+      {"_a", {Line(10031), Line(10016, "_")}}, {"a ~", {Line(10015), Line(10017, "~")}},
+      {"a \x03", {Line(10015), Line(10018)}},  {"$", {Line(10031), Line(10019)}},
+      {"@ a", {Line(10031), Line(10020)}},     {"a \"b", {Line(10015), Line(10021)}},
   };
   for (const Case& c : cases) {
     headless::ClearCaptures();

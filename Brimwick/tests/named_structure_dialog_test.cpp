@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/Parser.h"
-#include "host/commands.h"
 #include "headless/dialog_simulator.h"
+#include "host/commands.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
@@ -320,7 +320,18 @@ TEST_F(NamedStructureDialogTest, RadioBoxesExcludeEachOtherAndTheSelectionModeEn
 TEST_F(NamedStructureDialogTest, SetExpressionFillsTheGadgetsFromALayer) {
   CNamedStructureDialog* dialog = GetNamedStructureDialog(TRUE);
   ASSERT_NE(dialog, nullptr);
-  dialog->SetExpression("arm | leg", 1, FALSE, FALSE, TRUE, FALSE, TRUE, 99, FALSE, FALSE, TRUE, TRUE);
+  NSDialogValues values;
+  values.choice = 1;
+  values.visibility.scope = NSScope::ActiveBranches;
+  values.visibility.respectBlocking = FALSE;
+  values.visibility.ownOnly = TRUE;
+  values.editor = FALSE;
+  values.render = TRUE;
+  values.selection.scope = NSScope::ActiveBranches;
+  values.selection.respectBlocking = FALSE;
+  values.selection.ownOnly = TRUE;
+  values.keepSelection = TRUE;
+  dialog->SetExpression("arm | leg", values);
   EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_NS_TEXT)), "arm | leg");
   const struct {
     LONG id;
@@ -355,7 +366,9 @@ TEST_F(NamedStructureDialogTest, SetExpressionFillsTheGadgetsFromALayer) {
       {-1, 0, 0},
   };
   for (const auto& c : choices) {
-    dialog->SetExpression("x", c.choice, TRUE, TRUE, FALSE, TRUE, FALSE, 0, TRUE, TRUE, FALSE, FALSE);
+    NSDialogValues chosen;
+    chosen.choice = c.choice;
+    dialog->SetExpression("x", chosen);
     for (LONG id = IDC_NS_VIS_SHOW_HIDE_OTHERS; id <= IDC_NS_VIS_TOGGLE; ++id)
       EXPECT_EQ(Checked(dialog, id), id == c.visibilityBox) << c.choice << " " << id;
     for (LONG id = IDC_NS_SEL_SELECT_UNFOLD; id <= IDC_NS_SEL_DESELECT; ++id)
@@ -405,7 +418,10 @@ TEST_F(NamedStructureDialogTest, WithNoVisibilityRadioSetApplyingShowsWithoutAff
   CNamedStructureDialog* dialog = GetNamedStructureDialog(TRUE);
   BaseObject* arm = Named("arm", "arm");
   BaseObject* leg = Named("leg", "leg");
-  dialog->SetExpression("arm", 7, TRUE, TRUE, FALSE, TRUE, TRUE, 0, TRUE, TRUE, FALSE, FALSE);
+  NSDialogValues values;
+  values.choice = 7;
+  values.render = TRUE;
+  dialog->SetExpression("arm", values);
   EXPECT_EQ(headless::ClickGadget(dialog, IDC_NS_VIS_APPLY), TRUE);
   EXPECT_EQ(Modes(arm), "00");
   EXPECT_EQ(Modes(leg), "22") << "others are left alone";
@@ -478,15 +494,21 @@ TEST_F(NamedStructureDialogTest, AFailedWalkIsShownOnceForTheWholeDocumentAndOnc
   Select(first);
   Select(second);
   struct Case {
-    Bool wholeDocument;
+    NSScope scope;
     size_t messages;
   };
-  for (const Case& c : {Case{TRUE, 1}, Case{FALSE, 2}}) {
+  for (const Case& c : {Case{NSScope::WholeDocument, 1}, Case{NSScope::ActiveBranches, 2}}) {
     headless::ClearCaptures();
-    EXPECT_TRUE(SetVisibilityByExpression("arm", 1, FALSE, TRUE, c.wholeDocument, FALSE, TRUE, FALSE));
+    NSVisibilityRequest hide;
+    hide.mode = NS_VISIBILITY_HIDE;
+    hide.walk.scope = c.scope;
+    EXPECT_TRUE(SetVisibilityByExpression("arm", hide));
     EXPECT_EQ(MessageBoxText(), Texts(c.messages, Resource(IDS_NS_VISIBILITY_FAILED)));
     headless::ClearCaptures();
-    EXPECT_TRUE(SelectByExpression("arm", 0, c.wholeDocument, FALSE, TRUE, TRUE, TRUE));
+    NSSelectionRequest select;
+    select.keepSelection = TRUE;
+    select.walk.scope = c.scope;
+    EXPECT_TRUE(SelectByExpression("arm", select));
     EXPECT_EQ(MessageBoxText(), Texts(c.messages, Resource(IDS_NS_SELECTION_FAILED)));
   }
 }
@@ -499,8 +521,8 @@ TEST_F(NamedStructureDialogTest, WithoutADocumentEveryActionFailsSilently) {
   EXPECT_FALSE(RemoveNameFromAllObjects("a"));
   EXPECT_FALSE(AddNameToActiveObjects("a", TRUE));
   EXPECT_FALSE(ExcludeNameFromActiveObjects("a"));
-  EXPECT_FALSE(SetVisibilityByExpression("a", 0, TRUE, TRUE, TRUE, FALSE, TRUE, FALSE));
-  EXPECT_FALSE(SelectByExpression("a", 0, TRUE, FALSE, TRUE, FALSE, TRUE));
+  EXPECT_FALSE(SetVisibilityByExpression("a", NSVisibilityRequest()));
+  EXPECT_FALSE(SelectByExpression("a", NSSelectionRequest()));
   EXPECT_TRUE(MessageBoxText().empty());
   EXPECT_TRUE(host::EventLog().empty());
 }
@@ -516,7 +538,9 @@ TEST_F(NamedStructureDialogTest, WithoutMemoryForTheActiveObjectsOrANameListTheA
   ParseNode* tree = ParseExpression("B", PARSENODE_CLASS_NSID, &error);
   DeleteObj(tree);
   host::FailNthAllocation(host::TotalAllocations() - before + 1);
-  EXPECT_FALSE(SelectByExpression("B", 0, FALSE, FALSE, TRUE, FALSE, TRUE));
+  NSSelectionRequest request;
+  request.walk.scope = NSScope::ActiveBranches;
+  EXPECT_FALSE(SelectByExpression("B", request));
   EXPECT_TRUE(Active(op)) << "nothing was cleared";
   EXPECT_TRUE(MessageBoxText().empty());
   host::FailNthAllocation(1);

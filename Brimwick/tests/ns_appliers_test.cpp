@@ -42,6 +42,17 @@ class NSAppliersTest : public BrimwickSceneTest {
     return tree;
   }
 
+  // Both modes written, inherited names matching too, the blocking tags ignored.
+  static NSVisibilityRequest Visibility(NSVisibilityMode mode) {
+    NSVisibilityRequest request;
+    request.mode = mode;
+    request.editor = TRUE;
+    request.render = TRUE;
+    request.walk.ownOnly = FALSE;
+    request.walk.respectBlocking = FALSE;
+    return request;
+  }
+
   // An object with one NamedStructureTag holding names (none for "").
   BaseObject* Named(const std::string& name, const std::string& names, BaseObject* parent = nullptr) {
     BaseObject* op = Add(name, parent);
@@ -80,7 +91,7 @@ class NSAppliersTest : public BrimwickSceneTest {
   static Texts Layers() {
     Texts texts;
     CLayerList* list = GetLayerList();
-    for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer; layer = layer->GetNext())
+    for (CLayerNode* layer = list->layers.GetFirst(); layer; layer = layer->GetNext())
       texts.push_back(std::string(layer->simple ? "+" : "-") + headless::Utf8(layer->name) + "|" +
                       headless::Utf8(layer->expression));
     return texts;
@@ -157,17 +168,14 @@ TEST_F(NSAppliersTest, AnObjectWhoseMatchFailsIsLeftAloneAndFailsTheWalk) {
 
 TEST_F(NSAppliersTest, TheSelectionModesSelectUnfoldOrBoth) {
   struct Case {
-    LONG mode;
+    NSSelectionMode mode;
     Bool select;
     bool active, unfolded;
   };
   const Case cases[] = {
-      {NS_SELECT_AND_UNFOLD, TRUE, true, true},
-      {NS_SELECT_ONLY, TRUE, true, false},
-      {NS_UNFOLD_ONLY, TRUE, false, false},
-      {NS_SELECT_AND_UNFOLD, FALSE, false, true},
-      {NS_SELECT_ONLY, FALSE, false, false},
-      {7, TRUE, false, false},
+      {NS_SELECT_AND_UNFOLD, TRUE, true, true}, {NS_SELECT_ONLY, TRUE, true, false},
+      {NS_UNFOLD_ONLY, TRUE, false, false},     {NS_SELECT_AND_UNFOLD, FALSE, false, true},
+      {NS_SELECT_ONLY, FALSE, false, false},    {static_cast<NSSelectionMode>(7), TRUE, false, false},
   };
   for (const Case& c : cases) {
     doc_ = headless::NewActiveDocument();
@@ -177,7 +185,12 @@ TEST_F(NSAppliersTest, TheSelectionModesSelectUnfoldOrBoth) {
     BaseObject* leg = Named("leg", "leg", top);
     Select(wasActive);
     Select(leg);
-    CVandrelNSSelectionApplier applier(doc_, Expression("arm"), c.mode, FALSE, c.select, FALSE);
+    NSSelectionRequest request;
+    request.mode = c.mode;
+    request.select = c.select;
+    request.walk.ownOnly = FALSE;
+    request.walk.respectBlocking = FALSE;
+    CVandrelNSSelectionApplier applier(doc_, Expression("arm"), request);
     EXPECT_TRUE(applier.ApplyToBranch(nullptr));
     const bool selectionChanges = c.mode == NS_SELECT_AND_UNFOLD || c.mode == NS_SELECT_ONLY;
     const bool unfolds = c.mode == NS_SELECT_AND_UNFOLD || c.mode == NS_UNFOLD_ONLY;
@@ -197,12 +210,19 @@ TEST_F(NSAppliersTest, SelectionMatchesOwnNamesOnlyOnRequestAndCanRespectBlockFo
   BaseObject* hand = Named("hand", "", blocked);
   BaseObject* finger = Named("finger", "", hand);
 
-  CVandrelNSSelectionApplier own(doc_, Expression("arm"), NS_SELECT_ONLY, TRUE, TRUE, TRUE);
+  NSSelectionRequest request;
+  request.mode = NS_SELECT_ONLY;
+  request.select = TRUE;
+  request.walk.ownOnly = TRUE;
+  request.walk.respectBlocking = TRUE;
+  CVandrelNSSelectionApplier own(doc_, Expression("arm"), request);
   EXPECT_TRUE(own.ApplyToBranch(nullptr));
   EXPECT_TRUE(blocked->GetBit(BIT_ACTIVE));
   EXPECT_FALSE(hand->GetBit(BIT_ACTIVE)) << "the parent's names do not count";
 
-  CVandrelNSSelectionApplier inherited(doc_, Expression("arm"), NS_UNFOLD_ONLY, FALSE, TRUE, TRUE);
+  request.mode = NS_UNFOLD_ONLY;
+  request.walk.ownOnly = FALSE;
+  CVandrelNSSelectionApplier inherited(doc_, Expression("arm"), request);
   EXPECT_TRUE(inherited.ApplyToBranch(finger));
   EXPECT_TRUE(hand->GetBit(OBJECT_FOLD_BIT));
   EXPECT_FALSE(blocked->GetBit(OBJECT_FOLD_BIT)) << "it carries a BlockFoldingTag";
@@ -211,7 +231,7 @@ TEST_F(NSAppliersTest, SelectionMatchesOwnNamesOnlyOnRequestAndCanRespectBlockFo
 
 TEST_F(NSAppliersTest, TheVisibilityModesFollowTheirTable) {
   struct Case {
-    LONG mode;
+    NSVisibilityMode mode;
     Bool affectOthers;
     std::string matching, other;  // editor and render mode afterwards, from 0 and 1
   };
@@ -220,7 +240,7 @@ TEST_F(NSAppliersTest, TheVisibilityModesFollowTheirTable) {
       {NS_VISIBILITY_HIDE, FALSE, "11", "01"},      {NS_VISIBILITY_HIDE, TRUE, "11", "00"},
       {NS_VISIBILITY_UNDEFINED, FALSE, "22", "01"}, {NS_VISIBILITY_UNDEFINED, TRUE, "22", "01"},
       {NS_VISIBILITY_TOGGLE, FALSE, "10", "01"},    {NS_VISIBILITY_TOGGLE, TRUE, "10", "01"},
-      {4, TRUE, "01", "01"},                        {-1, TRUE, "01", "01"},
+      {NSVisibilityMode(4), TRUE, "01", "01"},      {NSVisibilityMode(-1), TRUE, "01", "01"},
   };
   for (const Case& c : cases) {
     doc_ = headless::NewActiveDocument();
@@ -228,7 +248,9 @@ TEST_F(NSAppliersTest, TheVisibilityModesFollowTheirTable) {
     BaseObject* leg = Named("leg", "leg");
     SetModes(arm, MODE_ON, MODE_OFF);
     SetModes(leg, MODE_ON, MODE_OFF);
-    CVandrelNSVisibilityApplier applier(doc_, Expression("arm"), c.mode, TRUE, TRUE, FALSE, FALSE, c.affectOthers);
+    NSVisibilityRequest request = Visibility(c.mode);
+    request.affectOthers = c.affectOthers;
+    CVandrelNSVisibilityApplier applier(doc_, Expression("arm"), request);
     doc_->StartUndo();
     EXPECT_TRUE(applier.ApplyToBranch(nullptr));
     doc_->EndUndo();
@@ -244,24 +266,27 @@ TEST_F(NSAppliersTest, TheVisibilityModesFollowTheirTable) {
 TEST_F(NSAppliersTest, ToggleKeepsAnUndefinedModeAndWritesOnlyTheChosenModes) {
   BaseObject* arm = Named("arm", "arm");
   SetModes(arm, MODE_UNDEF, MODE_ON);
-  CVandrelNSVisibilityApplier both(doc_, Expression("arm"), NS_VISIBILITY_TOGGLE, TRUE, TRUE, FALSE, FALSE, FALSE);
+  CVandrelNSVisibilityApplier both(doc_, Expression("arm"), Visibility(NS_VISIBILITY_TOGGLE));
   EXPECT_TRUE(both.ApplyToBranch(arm));
   EXPECT_EQ(Modes(arm), "21");
 
-  CVandrelNSVisibilityApplier render(doc_, Expression("arm"), NS_VISIBILITY_HIDE, TRUE, FALSE, FALSE, FALSE, FALSE);
+  NSVisibilityRequest renderOnly = Visibility(NS_VISIBILITY_HIDE);
+  renderOnly.editor = FALSE;
+  CVandrelNSVisibilityApplier render(doc_, Expression("arm"), renderOnly);
   SetModes(arm, MODE_ON, MODE_ON);
   EXPECT_TRUE(render.ApplyToBranch(arm));
   EXPECT_EQ(Modes(arm), "01");
 
-  CVandrelNSVisibilityApplier neither(doc_, Expression("arm"), NS_VISIBILITY_HIDE, FALSE, FALSE, FALSE, FALSE, FALSE);
+  NSVisibilityRequest noMode = renderOnly;
+  noMode.render = FALSE;
+  CVandrelNSVisibilityApplier neither(doc_, Expression("arm"), noMode);
   doc_->StartUndo();
   EXPECT_TRUE(neither.ApplyToBranch(arm));
   doc_->EndUndo();
   EXPECT_EQ(Modes(arm), "01");
   EXPECT_EQ(UndoNames(UNDO_CHANGE_SMALL), Texts{"arm"}) << "the undo entry is recorded all the same";
 
-  CVandrelNSVisibilityApplier noDocument(nullptr, Expression("arm"), NS_VISIBILITY_SHOW, TRUE, TRUE, FALSE, FALSE,
-                                         FALSE);
+  CVandrelNSVisibilityApplier noDocument(nullptr, Expression("arm"), Visibility(NS_VISIBILITY_SHOW));
   doc_->StartUndo();
   EXPECT_TRUE(noDocument.ApplyToBranch(arm));
   doc_->EndUndo();
@@ -277,7 +302,9 @@ TEST_F(NSAppliersTest, ABlockVisibilityTagKeepsItsWholeBranchWhenRespected) {
   BaseObject* beside = Named("beside", "", top);
   for (bool respect : {true, false}) {
     for (BaseObject* op : {top, blocked, below, beside}) SetModes(op, MODE_ON, MODE_ON);
-    CVandrelNSVisibilityApplier hide(doc_, Expression("arm"), NS_VISIBILITY_HIDE, TRUE, TRUE, FALSE, respect, FALSE);
+    NSVisibilityRequest request = Visibility(NS_VISIBILITY_HIDE);
+    request.walk.respectBlocking = respect;
+    CVandrelNSVisibilityApplier hide(doc_, Expression("arm"), request);
     EXPECT_TRUE(hide.ApplyToBranch(nullptr));
     EXPECT_EQ(Modes(top), "11");
     EXPECT_EQ(Modes(beside), "11") << "matches through its parent";
@@ -291,7 +318,9 @@ TEST_F(NSAppliersTest, VisibilityFailsOnAnObjectWhoseNamesCannotBeRead) {
   BaseObject* fine = Named("fine", "arm");
   SetModes(faulty, MODE_ON, MODE_ON);
   SetModes(fine, MODE_ON, MODE_ON);
-  CVandrelNSVisibilityApplier hide(doc_, Expression("arm"), NS_VISIBILITY_HIDE, TRUE, TRUE, TRUE, FALSE, FALSE);
+  NSVisibilityRequest request = Visibility(NS_VISIBILITY_HIDE);
+  request.walk.ownOnly = TRUE;
+  CVandrelNSVisibilityApplier hide(doc_, Expression("arm"), request);
   EXPECT_FALSE(hide.ApplyToBranch(nullptr));
   EXPECT_EQ(Modes(faulty), "00");
   EXPECT_EQ(Modes(fine), "11") << "without stop-on-failure the walk goes on";
@@ -309,8 +338,7 @@ TEST_F(NSAppliersTest, GeneratingMakesOneSimpleLayerPerStructureName) {
   generate.SetStopOnFailure(TRUE);
   EXPECT_TRUE(generate.ApplyToBranch(nullptr));
   EXPECT_EQ(Layers(), (Texts{"+arm|\"arm\"", "+left hand|\"left hand\"", "+leg|\"leg\"", "+a*b|\"a*b\""}));
-  for (CLayerNode* layer = static_cast<CLayerNode*>(GetLayerList()->layers.GetFirst()); layer;
-       layer = layer->GetNext()) {
+  for (CLayerNode* layer = GetLayerList()->layers.GetFirst(); layer; layer = layer->GetNext()) {
     EXPECT_EQ(layer->displayId, 0);
     EXPECT_FALSE(layer->selected);
   }

@@ -1,10 +1,11 @@
+#include "foundation/Parser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/NameExpressionMatch.h"
-#include "foundation/Parser.h"
 #include "foundation/SRNode.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
@@ -37,6 +38,15 @@ class ParserTest : public BrimwickSceneTest {
     EXPECT_EQ(tree == nullptr, error != PARSE_OK) << utf8;
     DeleteObj(tree);
     return result;
+  }
+
+  // The debug form of the parse's error, "error n at p" or "no error".
+  static std::string Failure(const std::string& utf8) {
+    ParseError error;
+    error.position = -1;
+    ParseNode* tree = ParseExpression(host::FromUtf8(utf8), PARSENODE_CLASS_NSID, &error);
+    DeleteObj(tree);
+    return headless::Utf8(error.ToString());
   }
 
   static std::string Text(LONG id) { return headless::Utf8(GeLoadString(id)); }
@@ -78,22 +88,46 @@ TEST_F(ParserTest, OperatorsGroupByPrecedenceAndFromTheLeft) {
   for (const Case& c : cases) EXPECT_EQ(Parse(c.text), c.tree) << c.text;
 }
 
-TEST_F(ParserTest, FaultyExpressionsGiveTheirCodeAndNoTree) {
+// The position is where the faulty token begins, or the text's end when
+// only the end shows the fault.
+TEST_F(ParserTest, FaultyExpressionsGiveTheirCodeAndPositionAndNoTree) {
   struct Case {
     const char* text;
     LONG error;
+    LONG position;
   };
   const Case cases[] = {
-      {"", PARSE_ERROR_UNREDUCED},       {"   ", PARSE_ERROR_UNREDUCED},    {"!", PARSE_ERROR_UNREDUCED},
-      {"(", PARSE_ERROR_UNREDUCED},      {"a &", PARSE_ERROR_UNREDUCED},    {"(a", PARSE_ERROR_UNREDUCED},
-      {"a b", PARSE_ERROR_UNREDUCED},    {"a)", PARSE_ERROR_BRACKET},       {"()", PARSE_ERROR_BRACKET},
-      {"(a b)", PARSE_ERROR_BRACKET},    {"a 1", PARSE_ERROR_MISPLACED},    {"a, b", PARSE_ERROR_MISPLACED},
-      {"$x", PARSE_ERROR_MISPLACED},     {"a : b", PARSE_ERROR_MISPLACED},  {"_a", PARSE_ERROR_CHARACTER},
-      {"a ~ b", PARSE_ERROR_SPECIAL},    {"a \x01", PARSE_ERROR_CONTROL},   {"$ a", PARSE_ERROR_DOLLAR},
-      {"@", PARSE_ERROR_AT},             {"a & \"b", PARSE_ERROR_QUOTE},    {"\xCE\xB1", PARSE_ERROR_CHARACTER},
-      {"a b c | d | e", PARSE_ERROR_UNREDUCED},  {"a b (c) & d)", PARSE_ERROR_BRACKET},
+      {"", PARSE_ERROR_UNREDUCED, 0},
+      {"   ", PARSE_ERROR_UNREDUCED, 3},
+      {"!", PARSE_ERROR_UNREDUCED, 1},
+      {"(", PARSE_ERROR_UNREDUCED, 1},
+      {"a &", PARSE_ERROR_UNREDUCED, 3},
+      {"(a", PARSE_ERROR_UNREDUCED, 2},
+      {"a b", PARSE_ERROR_UNREDUCED, 3},
+      {"a)", PARSE_ERROR_BRACKET, 1},
+      {"()", PARSE_ERROR_BRACKET, 1},
+      {"(a b)", PARSE_ERROR_BRACKET, 4},
+      {"a 1", PARSE_ERROR_MISPLACED, 2},
+      {"a, b", PARSE_ERROR_MISPLACED, 1},
+      {"$x", PARSE_ERROR_MISPLACED, 0},
+      {"a : b", PARSE_ERROR_MISPLACED, 2},
+      {"_a", PARSE_ERROR_CHARACTER, 0},
+      {"a ~ b", PARSE_ERROR_SPECIAL, 2},
+      {"a \x01", PARSE_ERROR_CONTROL, 2},
+      {"$ a", PARSE_ERROR_DOLLAR, 0},
+      {"@", PARSE_ERROR_AT, 0},
+      {"a & \"b", PARSE_ERROR_QUOTE, 4},
+      {"\xCE\xB1", PARSE_ERROR_CHARACTER, 0},
+      {"a b c | d | e", PARSE_ERROR_UNREDUCED, 13},
+      {"a b (c) & d)", PARSE_ERROR_BRACKET, 11},
+      {"a &\n\t) b", PARSE_ERROR_BRACKET, 5},
+      {"\"\xF0\x9F\x98\x80\" ) c", PARSE_ERROR_BRACKET, 5},  // the emoji is two units of the text
   };
-  for (const Case& c : cases) EXPECT_EQ(Parse(c.text), "error " + std::to_string(c.error)) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Parse(c.text), "error " + std::to_string(c.error)) << c.text;
+    EXPECT_EQ(Failure(c.text), "error " + std::to_string(c.error) + " at " + std::to_string(c.position)) << c.text;
+  }
+  EXPECT_EQ(Failure("a & b"), "no error");
 }
 
 TEST_F(ParserTest, TheTreeIsOfTheClassAsked) {
@@ -105,13 +139,12 @@ TEST_F(ParserTest, TheTreeIsOfTheClassAsked) {
   EXPECT_EQ(headless::Utf8(tree->child->ToString()), "ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=false");
   static_cast<ParseNodeNSId*>(tree->child)->fulfilled = TRUE;
   tree->Dump(2);
-  EXPECT_EQ(headless::ConsoleText(),
-            (std::vector<std::string>{
-                "  ParseNodeNSId: Type=DyadicOp, Class=1, Contents=&, Fulfilled=false",
-                "     ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=true",
-                "     ParseNodeNSId: Type=MonadicOp, Class=1, Contents=!, Fulfilled=false",
-                "        ParseNodeNSId: Type=Name, Class=1, Contents=b, Fulfilled=false",
-            }));
+  EXPECT_EQ(headless::ConsoleText(), (std::vector<std::string>{
+                                         "  ParseNodeNSId: Type=DyadicOp, Class=1, Contents=&, Fulfilled=false",
+                                         "     ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=true",
+                                         "     ParseNodeNSId: Type=MonadicOp, Class=1, Contents=!, Fulfilled=false",
+                                         "        ParseNodeNSId: Type=Name, Class=1, Contents=b, Fulfilled=false",
+                                     }));
   DeleteObj(tree);
 
   tree = ParseExpression("!a", PARSENODE_CLASS_PLAIN, &error);
@@ -141,7 +174,7 @@ TEST_F(ParserTest, PrecedencesAndTheStackTop) {
   for (const char* op : {"!", "+", "-"}) EXPECT_EQ(MonadicOperatorPrecedence(op), 10);
   EXPECT_EQ(MonadicOperatorPrecedence("&"), 0);
 
-  CMiniList stack;
+  ParseStack stack;
   auto push = [&stack](LONG kind, LONG precedence) {
     SRNode* entry = NewObj<SRNode>();
     entry->kind = kind;
@@ -162,8 +195,8 @@ TEST_F(ParserTest, PrecedencesAndTheStackTop) {
 TEST_F(ParserTest, ParseErrorsAreShownInAMessageBox) {
   for (LONG code : {0, 8, 11}) PrintParseError(code);
   for (LONG code : {-1, 12, 99}) PrintParseError(code);
-  EXPECT_EQ(headless::MessageBoxText(), (std::vector<std::string>{Text(10002), Text(10010), Text(10013), Text(10014),
-                                                                  Text(10014), Text(10014)}));
+  EXPECT_EQ(headless::MessageBoxText(),
+            (std::vector<std::string>{Text(10002), Text(10010), Text(10013), Text(10014), Text(10014), Text(10014)}));
   EXPECT_FALSE(Text(10014).empty());
 }
 
@@ -194,6 +227,8 @@ TEST_F(ParserTest, AFailedReductionIsReportedOnTheConsole) {
   host::FailNthAllocation(6);
   EXPECT_EQ(Parse("!a & b"), "error 8");
   EXPECT_EQ(headless::ConsoleText(), (std::vector<std::string>{Text(10001)}));
+  host::FailNthAllocation(6);
+  EXPECT_EQ(Failure("!a & b"), "error 8 at 3") << "at the operator whose arrival reduces";
 }
 
 TEST_F(ParserTest, TooManyOperatorsAreRefusedBeforeTheyNestTooDeeply) {
@@ -211,6 +246,9 @@ TEST_F(ParserTest, TooManyOperatorsAreRefusedBeforeTheyNestTooDeeply) {
 
   EXPECT_EQ(Parse(chain + "&a"), "error " + std::to_string(PARSE_ERROR_TOO_LONG));
   EXPECT_EQ(Parse(std::string(100000, '!') + "a"), "error " + std::to_string(PARSE_ERROR_TOO_LONG));
+  const std::string tooLong = "error " + std::to_string(PARSE_ERROR_TOO_LONG);
+  EXPECT_EQ(Failure(chain + "&a"), tooLong + " at " + std::to_string(chain.size())) << "at the operator too many";
+  EXPECT_EQ(Failure(std::string(100000, '!') + "a"), tooLong + " at " + std::to_string(MAX_PARSE_OPERATORS));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CharacterClasses.h"
-#include "headless/plugin_fixture.h"
 #include "headless/dialog_simulator.h"
+#include "headless/plugin_fixture.h"
 #include "host/memory_control.h"
 #include "host/registry.h"
 #include "organiser/BrimwickIds.h"
@@ -121,7 +121,8 @@ TEST_F(PluginHooksTest, WithoutMemoryEveryCommandFailsAndTheStartGoesOn) {
   const std::vector<std::string> lines = ConsoleText();
   ASSERT_EQ(lines.size(), 29u);
   int errors = 0;
-  for (size_t i = 1; i + 1 < lines.size(); ++i) errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
+  for (size_t i = 1; i + 1 < lines.size(); ++i)
+    errors += lines[i].size() > 6 && lines[i].substr(lines[i].size() - 6) == " ERROR";
   EXPECT_EQ(errors, 20);
   EXPECT_EQ(lines[1], "- RegisterCommentaryTag OK");
   EXPECT_EQ(lines[3], "- RegisterFoldBranchOM1Command ERROR");

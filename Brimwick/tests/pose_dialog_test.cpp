@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/commands.h"
 #include "headless/dialog_simulator.h"
+#include "host/commands.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
 #include "host/string_codec.h"
@@ -13,21 +13,15 @@
 #include "organiser/BrimwickIds.h"
 #include "organiser/EnterNameCommentDialog.h"
 #include "organiser/PoseDialog.h"
-#include "scene_fixture.h"
+#include "storage_list_dialog_fixture.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-using Lines = std::vector<LONG>;
 
-class PoseDialogTest : public BrimwickSceneTest {
+class PoseDialogTest : public StorageListDialogTest {
  protected:
-  void TearDown() override {
-    host::FailNthAllocation(0);
-    headless::ClearModalAnswers();
-  }
-
-  static std::string Text(LONG id) { return headless::Utf8(GeLoadString(id)); }
+  PoseDialogTest() : StorageListDialogTest(ID_POSEDIALOG, IDC_POSE_LIST, POSE_LINE_INDEX) {}
 
   // A storage tag on a new object with poses of these names, each commented
   // "<name> comment" and without joints.
@@ -55,14 +49,6 @@ class PoseDialogTest : public BrimwickSceneTest {
     return op;
   }
 
-  // Opens the dialog through its command with tag as the one active tag;
-  // captures, undo steps and the event log are cleared after.
-  GeDialog* Open(BaseTag* tag) {
-    GeDialog* dialog = OpenByCommand(ID_POSEDIALOG, tag);
-    Forget();
-    return dialog;
-  }
-
   // Opens the dialog on tag, captures the pose "Reach" of joint, selects its
   // line and moves joint to the origin.
   GeDialog* OpenOnCapturedPose(BaseTag* tag, BaseObject* joint) {
@@ -75,27 +61,10 @@ class PoseDialogTest : public BrimwickSceneTest {
     return dialog;
   }
 
-  static SimpleListView* View(GeDialog* dialog) { return headless::AttachedListView(dialog, IDC_POSE_LIST); }
-  static Names Shown(GeDialog* dialog) {
+  Names Shown(GeDialog* dialog) const {
     Names names;
-    SimpleListView* view = View(dialog);
-    BaseContainer data;
-    LONG id = 0;
-    for (LONG i = 0; view && view->GetItemLine(i, &id, &data); ++i) {
-      EXPECT_EQ(id, i);
-      EXPECT_EQ(headless::Utf8(data.GetString(POSE_LINE_INDEX)), std::to_string(i));
-      names.push_back(headless::Utf8(data.GetString(POSE_LINE_NAME)));
-    }
+    for (const BaseContainer& data : LineData(dialog)) names.push_back(headless::Utf8(data.GetString(POSE_LINE_NAME)));
     return names;
-  }
-  static Lines SelectedLines(GeDialog* dialog) {
-    BaseSelect selection;
-    SimpleListView* view = View(dialog);
-    view->GetSelection(&selection);
-    Lines lines;
-    for (LONG i = 0; i < view->GetItemCount(); ++i)
-      if (selection.IsSelected(i)) lines.push_back(i);
-    return lines;
   }
   static Names Stored(BaseTag* tag) {
     CPoseList list;
@@ -122,12 +91,6 @@ class PoseDialogTest : public BrimwickSceneTest {
       return button;
     });
   }
-  static void Click(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::ClickGadget(dialog, id), TRUE) << id; }
-  static void Pick(GeDialog* dialog, LONG id) { ASSERT_EQ(headless::PickMenuEntry(dialog, id), TRUE) << id; }
-  static void SelectLines(GeDialog* dialog, const Lines& lines) {
-    ASSERT_EQ(headless::SelectListLines(dialog, IDC_POSE_LIST, lines), TRUE);
-  }
-  size_t UndoSteps() const { return host::UndoSteps(doc_).size(); }
 };
 
 TEST_F(PoseDialogTest, TheCommandOpensTheDialogOnTheActiveStorageTag) {
@@ -189,9 +152,9 @@ TEST_F(PoseDialogTest, WithoutALinkedTagEveryListActionRefusesAndSettingStillWor
   EXPECT_EQ(Shown(dialog), (Names{"Reach"})) << "unlinking keeps the list and the view";
   Forget();
   const int modals = headless::ModalDialogsShown();
-  for (LONG id : std::initializer_list<LONG>
-       {IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE, IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN,
-        IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, IDM_POSE_NEW, IDM_POSE_RECAPTURE, IDM_POSE_EDIT}) {
+  for (LONG id : std::initializer_list<LONG>{IDM_CUT, IDM_CUT_ADD, IDM_COPY, IDM_COPY_ADD, IDM_PASTE, IDM_DELETE,
+                                             IDM_DELETE_ALL, IDM_MOVE_UP, IDM_MOVE_DOWN, IDM_MOVE_TO_TOP,
+                                             IDM_MOVE_TO_BOTTOM, IDM_POSE_NEW, IDM_POSE_RECAPTURE, IDM_POSE_EDIT}) {
     headless::ClearCaptures();
     Pick(dialog, id);
     EXPECT_EQ(headless::MessageBoxText(), std::vector<std::string>{Text(IDS_POSE_NO_STORAGE_TAG)}) << id;
@@ -563,11 +526,17 @@ TEST_F(PoseDialogTest, ASeparatorInAPoseNameIsStoredAsABlankAndTheCommentStaysWh
   BaseTag* tag = StorageTag({});
   Select(Add("plain"));
   GeDialog* dialog = Open(tag);
-  Answer("a\x1f" "b", "c\x1f" "d");
+  Answer(
+      "a\x1f"
+      "b",
+      "c\x1f"
+      "d");
   Click(dialog, IDC_POSE_NEW);
   EXPECT_EQ(Shown(dialog), (Names{"a b"}));
   EXPECT_EQ(Stored(tag), (Names{"a b"}));
-  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)), "c\x1f" "d");
+  EXPECT_EQ(headless::Utf8(headless::GadgetText(dialog, IDC_POSE_COMMENT)),
+            "c\x1f"
+            "d");
 }
 
 // The document switch empties the list and keeps the link; opening again
@@ -587,7 +556,8 @@ TEST_F(PoseDialogTest, OpeningAgainNeverWritesAStaleListOverTheTag) {
   EXPECT_EQ(Stored(tag), (Names{"Rest", "Walk"}));
   EXPECT_EQ(Shown(dialog), (Names{"Rest", "Walk"}));
   EXPECT_EQ(UndoSteps(), 0u);
-  for (LONG id : {IDC_POSE_UP, IDC_POSE_DELETE, IDC_POSE_SET}) EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
+  for (LONG id : {IDC_POSE_UP, IDC_POSE_DELETE, IDC_POSE_SET})
+    EXPECT_FALSE(headless::IsGadgetEnabled(dialog, id)) << id;
   EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_POSE_NEW));
 }
 

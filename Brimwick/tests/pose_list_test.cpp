@@ -104,14 +104,13 @@ TEST_F(PoseListTest, APoseAndItsJointsAreWrittenAsNumberedEntries) {
   BaseContainer data;
   list_.WriteToContainer(&data);
   EXPECT_EQ(Entries(data), (Lines{"!Idle" + kUS + "start", "*Arm" + kUS + "+----+---*1.5000000*-0.2500000*",
-                                  "!Run" + kUS, "*Leg" + kUS + "--------+*0.3333333*",
-                                  "*Foot" + kUS + "---------*"}));
+                                  "!Run" + kUS, "*Leg" + kUS + "--------+*0.3333333*", "*Foot" + kUS + "---------*"}));
   EXPECT_EQ(data.GetLong(POSESTORAGETAG_ENTRY_COUNT), 5);
   EXPECT_EQ(data.GetLong(POSESTORAGETAG_POSE_COUNT), 2);
 }
 
 TEST_F(PoseListTest, WhatIsWrittenReadsBackWithSevenDecimals) {
-  const Real values[POSE_CHANNEL_COUNT] = {1.0f / 3.0f, -2.0f / 3.0f, 123456.789f, 0.00000004f, -1e-8f,
+  const Real values[POSE_CHANNEL_COUNT] = {1.0f / 3.0f, -2.0f / 3.0f, 123456.789f,  0.00000004f, -1e-8f,
                                            3.14159265f, 1.0f / 7.0f,  -98765.4321f, 42.0f};
   CJointNode* all = NewObj<CJointNode>();
   all->name = "All";
@@ -160,7 +159,7 @@ TEST_F(PoseListTest, ReadingReplacesThePosesAndLeavesTheClipboard) {
   list_.poses.Append(Pose("old", ""));
   list_.clipboard.Append(Pose("kept", ""));
   EXPECT_EQ(Read({"!new" + kUS + "c"}), "new(c)[]");
-  EXPECT_EQ(headless::Utf8(static_cast<CPoseNode*>(list_.clipboard.GetFirst())->name), "kept");
+  EXPECT_EQ(headless::Utf8(list_.clipboard.GetFirst()->name), "kept");
   EXPECT_FALSE(list_.GetFirstPose()->selected);
   EXPECT_EQ(list_.GetFirstPose()->displayId, 0);
 }
@@ -302,8 +301,8 @@ TEST_F(PoseListTest, AClonedPoseCarriesItsCommentAndCopiesOfItsJoints) {
   pose->GetFirstJoint()->values[7] = 2.0f;
   CPoseNode* target = Pose("x", "y", {Joint("old", {}), Joint("older", {})});
   pose->CopyTo(target);
-  CMiniListNode* clone = pose->Clone();
-  for (CPoseNode* copy : {target, static_cast<CPoseNode*>(clone)}) {
+  CPoseNode* clone = pose->CloneAs();
+  for (CPoseNode* copy : {target, clone}) {
     EXPECT_EQ(headless::Utf8(copy->name), "Idle");
     EXPECT_EQ(headless::Utf8(copy->comment), "start");
     EXPECT_EQ(copy->displayId, 4);
@@ -316,8 +315,7 @@ TEST_F(PoseListTest, AClonedPoseCarriesItsCommentAndCopiesOfItsJoints) {
     EXPECT_EQ(joint->values[3], 0.5f);
     EXPECT_EQ(joint->values[7], 2.0f);
   }
-  for (CMiniListNode* node : {static_cast<CMiniListNode*>(pose), static_cast<CMiniListNode*>(target), clone})
-    DeleteObj(node);
+  for (CPoseNode* node : {pose, target, clone}) DeleteObj(node);
 }
 
 TEST_F(PoseListTest, WithoutMemoryThereIsNoClone) {
@@ -325,9 +323,9 @@ TEST_F(PoseListTest, WithoutMemoryThereIsNoClone) {
   host::FailNthAllocation(1);
   EXPECT_EQ(pose->Clone(), nullptr);
   host::FailNthAllocation(2);
-  CMiniListNode* clone = pose->Clone();
+  CPoseNode* clone = pose->CloneAs();
   ASSERT_NE(clone, nullptr);
-  EXPECT_TRUE(static_cast<CPoseNode*>(clone)->joints.IsEmpty()) << "a joint that cannot be copied is left out";
+  EXPECT_TRUE(clone->joints.IsEmpty()) << "a joint that cannot be copied is left out";
   DeleteObj(clone);
   DeleteObj(pose);
 }

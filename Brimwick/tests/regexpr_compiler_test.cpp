@@ -87,7 +87,9 @@ TEST_F(RegExprCompilerTest, BuildsTreesAndReportsErrors) {
        {"RegExprNode: Class=13, Before=a, After=c, Matched=", "   RegExprNode: Class=2, Before=, After=b, Matched=",
         "   RegExprNode: Class=3, Before=, After=, Matched="},
        {}},
-      {u"x[rep|ab]y", {"RegExprNode: Class=4, Before=x, After=y, Matched=, Min=0, Max=10000", "   " + kAtom + "ab"}, {}},
+      {u"x[rep|ab]y",
+       {"RegExprNode: Class=4, Before=x, After=y, Matched=, Min=0, Max=10000", "   " + kAtom + "ab"},
+       {}},
       {u"[option|a]", {"RegExprNode: Class=4, Before=, After=, Matched=, Min=0, Max=10000", "   " + kAtom + "a"}, {}},
       {u"[alt|a[?]b]",
        {"RegExprNode: Class=5, Before=, After=, Matched=", "   RegExprNode: Class=2, Before=a, After=b, Matched="},
@@ -113,8 +115,9 @@ TEST_F(RegExprCompilerTest, BuildsTreesAndReportsErrors) {
       {u"[rep x|a]", {"RegExprNode: Class=4, Before=, After=, Matched=, Min=0, Max=10000", "   " + kAtom + "a"}, {}},
       // Errors: one message, no tree.
       {u"[rep]", {}, {u"RegExpr needs nested expression: rep"}},
-      {u"[alt x]", {}, {u"RegExpr must not have parameters, these will be ignored: alt x",
-                        u"RegExpr needs nested expression: alt x"}},
+      {u"[alt x]",
+       {},
+       {u"RegExpr must not have parameters, these will be ignored: alt x", u"RegExpr needs nested expression: alt x"}},
       {u"[foo|x]", {}, {u"Unknown expression name: foo|x"}},
       {u"[|x]", {}, {u"RegExpr node name empty: |x"}},
       {u"a|b", {}, {u"Invalid separator in expression: a|b"}},
@@ -143,7 +146,8 @@ TEST_F(RegExprCompilerTest, BuildsTreesAndReportsErrors) {
       // Keywords that build no node.
       {u"[cs|x]", {}, {}},
       {u"a[counter]b", {}, {}},
-      {u"[cs|x]?", {"RegExprNode: Class=13, Before=, After=, Matched=", "   RegExprNode: Class=2, Before=, After=, Matched="},
+      {u"[cs|x]?",
+       {"RegExprNode: Class=13, Before=, After=, Matched=", "   RegExprNode: Class=2, Before=, After=, Matched="},
        {}},
   };
   for (const CompileCase& c : cases) {
@@ -317,8 +321,7 @@ TEST_F(RegExprCompilerTest, MessagesShowTheFirstHundredCharactersOfTheirContext)
       {hundred + u"]", u"Invalid brackets in expression: " + hundred + u"..."},
       {hundred.substr(1) + u"]", u"Invalid brackets in expression: " + hundred.substr(1) + u"]"},
       {Repeated(u"b", 1000000) + u"|", u"Invalid separator in expression: " + Repeated(u"b", 100) + u"..."},
-      {u"[rep|" + Repeated(u"c", 500) + u"[",
-       u"Invalid brackets in expression: [rep|" + Repeated(u"c", 95) + u"..."},
+      {u"[rep|" + Repeated(u"c", 500) + u"[", u"Invalid brackets in expression: [rep|" + Repeated(u"c", 95) + u"..."},
       {u"[foo " + Repeated(u"d", 200) + u"]", u"Unknown expression name: foo " + Repeated(u"d", 96) + u"..."},
       // The cut does not split the pair of units of one character.
       {Repeated(u"e", 99) + u"\U0001F600]", u"Invalid brackets in expression: " + Repeated(u"e", 99) + u"..."},
@@ -336,7 +339,7 @@ TEST_F(RegExprCompilerTest, ShortContextsAndMessagesWithoutContextStayWhole) {
   EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_UNKNOWN_NAME, Text(Repeated(u"f", 100))));
   EXPECT_TRUE(PrintRegExprError(REGEXPR_ERROR_NO_MEMORY, Text(Repeated(u"g", 1000))));
   EXPECT_EQ(headless::MessageBoxText(), (Lines{"Unknown expression name: " + std::string(100, 'f'),
-                                                "No memory to create regular expression node!"}));
+                                               "No memory to create regular expression node!"}));
 }
 
 }  // namespace

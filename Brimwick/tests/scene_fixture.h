@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "headless/dialog_simulator.h"
 #include "headless/plugin_fixture.h"
 #include "host/commands.h"
-#include "headless/dialog_simulator.h"
 #include "host/undo.h"
 
 // Brimwick started in-process, with an empty active document.

@@ -1,9 +1,10 @@
+#include "foundation/Tokenizer.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "foundation/CharacterClasses.h"
-#include "foundation/Tokenizer.h"
 #include "headless/test_facade.h"
 #include "host/string_codec.h"
 
@@ -66,10 +67,23 @@ TEST_F(TokenizerTest, CutsTextIntoTokens) {
       {"$x $ x", {{0, TOKEN_DOLLAR_NAME, "$x"}, {1, TOKEN_ERROR_DOLLAR, "$"}, {0, TOKEN_NAME, "x"}}},
       {"@n1 @", {{0, TOKEN_AT_NAME, "@n1"}, {1, TOKEN_ERROR_AT, "@"}}},
       {"a:(b),c;[d]{}",
-       {{0, 0, "a"}, {0, 5, ":"}, {0, 6, "("}, {0, 0, "b"}, {0, 6, ")"}, {0, 9, ","}, {0, 0, "c"}, {0, 9, ";"},
-        {0, 6, "["}, {0, 0, "d"}, {0, 6, "]"}, {0, 6, "{"}, {0, 6, "}"}}},
+       {{0, 0, "a"},
+        {0, 5, ":"},
+        {0, 6, "("},
+        {0, 0, "b"},
+        {0, 6, ")"},
+        {0, 9, ","},
+        {0, 0, "c"},
+        {0, 9, ";"},
+        {0, 6, "["},
+        {0, 0, "d"},
+        {0, 6, "]"},
+        {0, 6, "{"},
+        {0, 6, "}"}}},
       {"'#~\xC2\xB5", {{1, 1, "'"}, {1, 1, "#"}, {1, 1, "~"}, {1, 1, "\xC2\xB5"}}},
-      {"a\x01" "b\x1F", {{0, 0, "a"}, {1, TOKEN_ERROR_CONTROL, ""}, {0, 0, "b"}, {1, TOKEN_ERROR_CONTROL, ""}}},
+      {"a\x01"
+       "b\x1F",
+       {{0, 0, "a"}, {1, TOKEN_ERROR_CONTROL, ""}, {0, 0, "b"}, {1, TOKEN_ERROR_CONTROL, ""}}},
       {"? \xCE\xB1 \xC3\x97", {{1, 0, "?"}, {1, 0, "\xCE\xB1"}, {1, 0, "\xC3\x97"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Tokens(c.text), c.tokens) << c.text;
@@ -108,6 +122,18 @@ TEST_F(TokenizerTest, ANegativePositionCountsAsZeroAndAFarOneIsTheEnd) {
   EXPECT_EQ(status, TOKEN_END);
   EXPECT_EQ(type, TOKEN_NONE);
   EXPECT_EQ(pos, 1000);
+}
+
+TEST_F(TokenizerTest, TheStartOfATokenIsPastTheWhiteSpaceBeforeIt) {
+  const String text = host::FromUtf8(" a\t\"\xF0\x9F\x98\x80\" \n~  ");
+  std::vector<LONG> starts;
+  LONG pos = 0, type = -1, status = -1;
+  for (int guard = 0; guard < 10 && status != TOKEN_END; ++guard) {
+    LONG start = -1;
+    GetNextToken(text, &pos, &type, &status, &start);
+    starts.push_back(start);
+  }
+  EXPECT_EQ(starts, (std::vector<LONG>{1, 3, 9, 12})) << "name, quoted name of two units, error, end";
 }
 
 TEST_F(TokenizerTest, WithoutItsClassesEveryCharacterIsAStrayOne) {

@@ -58,7 +58,7 @@ TEST(UnicodeCharTest, MapsThroughTheRangeTable) {
       {'a', 'A', 'a', CHAR_CASE_LOWER},
       {'Z', 'Z', 'z', CHAR_CASE_UPPER},
       {'5', '5', '5', CHAR_CASE_NONE},
-      {0x00D7, 0x00D7, 0x00D7, CHAR_CASE_NONE},  // multiplication sign between the letters
+      {0x00D7, 0x00D7, 0x00D7, CHAR_CASE_NONE},   // multiplication sign between the letters
       {0x00DF, 0x00DF, 0x00DF, CHAR_CASE_LOWER},  // sharp s has no single upper character
       {0x00FF, 0x0178, 0x00FF, CHAR_CASE_LOWER},
       {0x0178, 0x0178, 0x00FF, CHAR_CASE_UPPER},
@@ -266,14 +266,11 @@ TEST_F(UnicodeStringsTest, EscapedPatternCharsDecodeBackUnmarked) {
 
 TEST_F(UnicodeStringsTest, QuotesAreAddedAndStrippedAsTheyStand) {
   const StringCase strip[] = {
-      {u"\"\"", u""},
-      {u"\"", u"\""},
-      {u"\"abc", u"\"abc"},
-      {u"abc\"", u"abc\""},
-      {u"\"a\\\"b\"", u"a\\\"b"},
+      {u"\"\"", u""}, {u"\"", u"\""}, {u"\"abc", u"\"abc"}, {u"abc\"", u"abc\""}, {u"\"a\\\"b\"", u"a\\\"b"},
       {u"", u""},
   };
-  for (const StringCase& c : strip) EXPECT_EQ(Units(StripQuotes(Text(c.text))), c.expected) << unicode_test::Utf8(c.text);
+  for (const StringCase& c : strip)
+    EXPECT_EQ(Units(StripQuotes(Text(c.text))), c.expected) << unicode_test::Utf8(c.text);
   EXPECT_EQ(Units(AddQuotes(String())), u"\"\"");
   EXPECT_EQ(Units(AddQuotes(String("a\"b"))), u"\"a\"b\"");
 }

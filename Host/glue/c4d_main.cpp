@@ -58,18 +58,13 @@ extern "C" LONG c4d_main(LONG action, void* p1, void* p2, void*) {
   // what a start or a message allocates.
   const bool initialised = g_initCount > 0;
   switch (action) {
-    case C4DPL_INIT_SYS:
-      return InitSystem(static_cast<const C4D_HostTable*>(p1), static_cast<const char*>(p2));
-    case C4DPL_INIT:
-      return initialised && PluginStart() ? TRUE : FALSE;
-    case C4DPL_END:
-      return EndSystem();
-    case C4DPL_INIT_VERSION:
-      return C4DPL_RESULT_VERSION;
+    case C4DPL_INIT_SYS: return InitSystem(static_cast<const C4D_HostTable*>(p1), static_cast<const char*>(p2));
+    case C4DPL_INIT: return initialised && PluginStart() ? TRUE : FALSE;
+    case C4DPL_END: return EndSystem();
+    case C4DPL_INIT_VERSION: return C4DPL_RESULT_VERSION;
     case C4DPL_MESSAGE:
       if (!initialised) return C4DPL_RESULT_UNKNOWN;
       return PluginMessage(static_cast<LONG>(reinterpret_cast<intptr_t>(p1)), p2) ? TRUE : C4DPL_RESULT_UNKNOWN;
-    default:
-      return C4DPL_RESULT_UNKNOWN;
+    default: return C4DPL_RESULT_UNKNOWN;
   }
 }

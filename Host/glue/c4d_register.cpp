@@ -15,13 +15,13 @@ Bool RegisterTagPlugin(LONG id, const String& name, LONG info, DataAllocator* al
   const C4D_HostTable* table = glue::HostTable();
   if (!table) return FALSE;
   const C4D_TagRegistration registration{id,
-                                           Handle(name),
-                                           info,
-                                           reinterpret_cast<C4D_NodeData* (*)()>(allocator),
-                                           Handle(description),
-                                           Handle(icon),
-                                           disklevel,
-                                           resource.GetHandle()};
+                                         Handle(name),
+                                         info,
+                                         reinterpret_cast<C4D_NodeData* (*)()>(allocator),
+                                         Handle(description),
+                                         Handle(icon),
+                                         disklevel,
+                                         resource.GetHandle()};
   return table->RegisterTag(&registration);
 }
 
@@ -43,7 +43,12 @@ Bool RegisterCommandPlugin(LONG id, const String& name, LONG info, const String&
     DeleteObj(object);
     return FALSE;
   }
-  const C4D_CommandRegistration registration{
-      id, Handle(name), info, Handle(icon), Handle(help), c4d_abi::Abi<CommandData*>::ToC(object), resource.GetHandle()};
+  const C4D_CommandRegistration registration{id,
+                                             Handle(name),
+                                             info,
+                                             Handle(icon),
+                                             Handle(help),
+                                             c4d_abi::Abi<CommandData*>::ToC(object),
+                                             resource.GetHandle()};
   return table->RegisterCommand(&registration);
 }

@@ -23,9 +23,10 @@ TEST(DescriptionResourceTest, ParsesEntriesWithTheirSettings) {
   const HostResource strings = Strings();
   std::vector<host::DescEntry> entries;
   std::string error;
-  ASSERT_TRUE(host::ParseDescription("# tag\ngroup 803 name 1\nbool 1000999 group 803 name 1\n"
-                                     "real 1109 group 803 min -1.5 max 2 step 0.5\nlong 7 cycle 0:2 1:3\n",
-                                     strings, &entries, &error))
+  ASSERT_TRUE(
+      host::ParseDescription("# tag\ngroup 803 name 1\nbool 1000999 group 803 name 1\n"
+                             "real 1109 group 803 min -1.5 max 2 step 0.5\nlong 7 cycle 0:2 1:3\n",
+                             strings, &entries, &error))
       << error;
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].id[0].dtype, DTYPE_GROUP);
@@ -41,8 +42,8 @@ TEST(DescriptionResourceTest, ParsesEntriesWithTheirSettings) {
 
 TEST(DescriptionResourceTest, RefusesMalformedLines) {
   const HostResource strings = Strings();
-  for (const char* bad : {"knob 1", "bool x", "bool 1 name 99", "bool 1 group", "real 1 min x", "long 1 cycle 0-2",
-                          "bool 1 colour 3"}) {
+  for (const char* bad :
+       {"knob 1", "bool x", "bool 1 name 99", "bool 1 group", "real 1 min x", "long 1 cycle 0-2", "bool 1 colour 3"}) {
     std::vector<host::DescEntry> entries;
     std::string error;
     EXPECT_FALSE(host::ParseDescription(bad, strings, &entries, &error)) << bad;
@@ -59,7 +60,8 @@ class DescriptionTest : public ::testing::Test {
     std::ofstream(folder_ / "res" / "description" / "Tplain.res") << "group 803\nbool 1000999 group 803 name 1\n";
     resource_ = host::LoadResource(folder_.u8string().c_str());
     ASSERT_NE(resource_, nullptr);
-    host::Registry::Get().RegisterTag({hosttest::kPlainTag, "Plain", 1, hosttest::AllocPlainTag, "Tplain", "", 0, resource_});
+    host::Registry::Get().RegisterTag(
+        {hosttest::kPlainTag, "Plain", 1, hosttest::AllocPlainTag, "Tplain", "", 0, resource_});
   }
   void TearDown() override {
     host::Registry::Get().Clear();

@@ -56,7 +56,7 @@ constexpr LONG kDialogResource = 500;
 template <typename Base>
 class Probe : public Base {
  public:
-  explicit Probe(const HostResource* resource) : resource_(resource) {}
+  explicit Probe(const HostResource* dialogResource) : resource_(dialogResource) {}
 
   Bool CreateLayout() override {
     ++layouts;

@@ -1,7 +1,8 @@
+#include "host/dialog_resource.h"
+
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "host/dialog_resource.h"
 #include "host/string_codec.h"
 
 namespace {
@@ -14,9 +15,10 @@ TEST(DialogResourceTest, ReadsTheTitleAndTheGadgetsInTheirOrder) {
   resource.AddString(8, "Go");
   host::DialogResource dialog;
   std::string error;
-  ASSERT_TRUE(host::ParseDialogResource("# a dialog\n\ntitle 7\nstatic 1 name 8\ntext 2\ncheck 3 disabled\n"
-                                        "radio 4 name 8 disabled\nbutton 5 name 8\nlistview -6\n",
-                                        resource.Get(), &dialog, &error))
+  ASSERT_TRUE(
+      host::ParseDialogResource("# a dialog\n\ntitle 7\nstatic 1 name 8\ntext 2\ncheck 3 disabled\n"
+                                "radio 4 name 8 disabled\nbutton 5 name 8\nlistview -6\n",
+                                resource.Get(), &dialog, &error))
       << error;
   EXPECT_EQ(host::ToUtf8(dialog.title), "Window");
   const GadgetKind kinds[] = {GadgetKind::Static, GadgetKind::Text,   GadgetKind::Check,

@@ -90,9 +90,9 @@ TEST_F(DialogTest, GadgetValuesKeepToTheirKind) {
     bool text;
     bool boolean;
   };
-  for (const Case& c : {Case{kLabel, true, false}, Case{kText, true, false}, Case{kCheck, false, true},
-                        Case{kRadio, false, true}, Case{kButton, false, false}, Case{kList, false, false},
-                        Case{999, false, false}}) {
+  for (const Case& c :
+       {Case{kLabel, true, false}, Case{kText, true, false}, Case{kCheck, false, true}, Case{kRadio, false, true},
+        Case{kButton, false, false}, Case{kList, false, false}, Case{999, false, false}}) {
     SCOPED_TRACE(c.id);
     String text;
     Bool value = FALSE;
@@ -269,9 +269,7 @@ TEST_F(DialogTest, AModalDialogOpensFromAnotherDialogsCommand) {
       headless::TypeText(&d, kText, "from the modal");
       return IDC_OK;
     });
-    modal.onCommand = [](ModalProbe& d, LONG id) {
-      return id == IDC_OK ? d.SetString(kText, "confirmed") : TRUE;
-    };
+    modal.onCommand = [](ModalProbe& d, LONG id) { return id == IDC_OK ? d.SetString(kText, "confirmed") : TRUE; };
     resource_.WriteDialog(kDialogResource, "text 11\nbutton 1\n");
     answered = modal.Open() && modal.GetResult();
     return TRUE;

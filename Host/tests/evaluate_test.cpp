@@ -1,8 +1,9 @@
+#include "host/evaluate.h"
+
 #include <gtest/gtest.h>
 
 #include "headless/test_facade.h"
 #include "host/documents.h"
-#include "host/evaluate.h"
 #include "host/registry.h"
 
 namespace {
@@ -27,8 +28,10 @@ class EvaluateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_calls.clear();
-    host::Registry::Get().RegisterTag({kEvaluated, "E", 9, RecordingTag::Alloc, "", "", 0, nullptr});
-    host::Registry::Get().RegisterTag({kNotEvaluated, "N", 3, RecordingTag::Alloc, "", "", 0, nullptr});
+    host::Registry::Get().RegisterTag(
+        {kEvaluated, "E", TAG_VISIBLE | TAG_EXPRESSION, RecordingTag::Alloc, "", "", 0, nullptr});
+    host::Registry::Get().RegisterTag(
+        {kNotEvaluated, "N", TAG_VISIBLE | TAG_MULTIPLE, RecordingTag::Alloc, "", "", 0, nullptr});
   }
   void TearDown() override {
     host::KillAllDocuments();

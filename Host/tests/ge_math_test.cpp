@@ -7,8 +7,7 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-const float kPiF = static_cast<float>(kPi);
+const float kPiF = static_cast<float>(PI);
 
 // A rotation as a plain 3x3 array of columns, built from single turns about
 // one axis each, to check the host's multiplied-out matrix against.
@@ -67,9 +66,9 @@ TEST(HPBToMatrixTest, SingleTurnsMoveTheAxesAsTheConventionSays) {
   const float q = kPiF / 2;
   const Case cases[] = {
       {Vector(0, 0, 0), Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)},
-      {Vector(q, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0), Vector(1, 0, 0)},   // heading: +z towards +x
-      {Vector(0, q, 0), Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0)},   // pitch: +z towards +y
-      {Vector(0, 0, q), Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1)},   // bank: +x towards +y
+      {Vector(q, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0), Vector(1, 0, 0)},  // heading: +z towards +x
+      {Vector(0, q, 0), Vector(1, 0, 0), Vector(0, 0, -1), Vector(0, 1, 0)},  // pitch: +z towards +y
+      {Vector(0, 0, q), Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1)},  // bank: +x towards +y
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hpb.x << " " << c.hpb.y << " " << c.hpb.z);
@@ -175,3 +174,26 @@ TEST(InvertMatrixTest, AMatrixWithoutFiniteInverseIsRefused) {
 }
 
 }  // namespace
+
+TEST(VectorTest, ComponentsByIndexAreXYZAndAnyOtherIndexIsZ) {
+  Vector v(1.0f, 2.0f, 3.0f);
+  const Vector& read = v;
+  const struct {
+    LONG index;
+    Real value;
+  } cases[] = {{0, 1.0f}, {1, 2.0f}, {2, 3.0f}, {3, 3.0f}, {-1, 3.0f}};
+  for (const auto& c : cases) EXPECT_EQ(read[c.index], c.value) << c.index;
+  v[0] = 4.0f;
+  v[1] = 5.0f;
+  v[2] = 6.0f;
+  EXPECT_EQ(v, Vector(4.0f, 5.0f, 6.0f));
+}
+
+TEST(AngleTest, DegreesAndRadiansConvertInDoubleAndRoundOnce) {
+  EXPECT_FLOAT_EQ(DegreesFromRadians(kPiF / 2), 90.0f);
+  EXPECT_FLOAT_EQ(RadiansFromDegrees(180.0f), kPiF);
+  for (Real value : {0.1f, -2.5f, 33.3f, 1e-6f}) {
+    EXPECT_EQ(DegreesFromRadians(value), static_cast<Real>(value * 180.0 / 3.14159265358979323846)) << value;
+    EXPECT_EQ(RadiansFromDegrees(value), static_cast<Real>(value * 3.14159265358979323846 / 180.0)) << value;
+  }
+}

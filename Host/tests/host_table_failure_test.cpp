@@ -71,9 +71,9 @@ TEST_F(HostTableFailureTest, ACallWithAResultAnswersFalse) {
   Bool answer = TRUE;
   {
     FailingNew failing;
-    answer = table_.Description_SetParameter(Abi<Description*>::ToC(&description), Abi<const DescID*>::ToC(&id),
-                                             Abi<const BaseContainer*>::ToC(&settings),
-                                             Abi<const DescID*>::ToC(&topLevel));
+    answer =
+        table_.Description_SetParameter(Abi<Description*>::ToC(&description), Abi<const DescID*>::ToC(&id),
+                                        Abi<const BaseContainer*>::ToC(&settings), Abi<const DescID*>::ToC(&topLevel));
   }
   EXPECT_FALSE(answer);
 }

@@ -1,9 +1,9 @@
+#include "headless/point_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
-
-#include "headless/point_edit.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ TEST(PointEditTest, DeletingShiftsTheLaterPointsDown) {
   const TranslationMaps& maps = *edit.Delete(1).Delete(1).Delete(9).Maps();
   EXPECT_EQ(maps.oldPointCount, 5);
   EXPECT_EQ(maps.newPointCount, 4);
-  EXPECT_EQ(Records(maps), (std::vector<Record>{{1, -1, kDeleted, -1}, {2, 1, kMoved, -1}, {3, 2, kMoved, -1},
-                                               {4, 3, kMoved, -1}}));
+  EXPECT_EQ(Records(maps),
+            (std::vector<Record>{{1, -1, kDeleted, -1}, {2, 1, kMoved, -1}, {3, 2, kMoved, -1}, {4, 3, kMoved, -1}}));
   EXPECT_EQ(maps.interCount, 0);
   EXPECT_EQ(maps.interData, nullptr);
   EXPECT_EQ(maps.weldCount, 0);
@@ -54,11 +54,16 @@ TEST(PointEditTest, MovingAPointRenumbersThoseItPasses) {
 
 TEST(PointEditTest, InterpolatedPointsComeLastWithTheirRecords) {
   PointEdit edit(3);
-  const TranslationMaps& maps = *edit.InsertInterpolated(0, 2, 0.25f).Delete(0).InsertInterpolated(1, 1, 0.5f)
-                                     .InsertInterpolated(0, 3, 0.5f).Maps();
+  const TranslationMaps& maps = *edit.InsertInterpolated(0, 2, 0.25f)
+                                     .Delete(0)
+                                     .InsertInterpolated(1, 1, 0.5f)
+                                     .InsertInterpolated(0, 3, 0.5f)
+                                     .Maps();
   EXPECT_EQ(maps.newPointCount, 4);
-  EXPECT_EQ(Records(maps), (std::vector<Record>{{0, -1, kDeleted, -1}, {1, 0, kMoved, -1}, {2, 1, kMoved, -1},
-                                               {-1, 2, kInter, 0}, {-1, 3, kInter, 1}}));
+  EXPECT_EQ(
+      Records(maps),
+      (std::vector<Record>{
+          {0, -1, kDeleted, -1}, {1, 0, kMoved, -1}, {2, 1, kMoved, -1}, {-1, 2, kInter, 0}, {-1, 3, kInter, 1}}));
   ASSERT_EQ(maps.interCount, 2);
   EXPECT_EQ(maps.interData[0].first, 0);
   EXPECT_EQ(maps.interData[0].second, 2);
@@ -71,11 +76,11 @@ TEST(PointEditTest, WeldingGroupsTheSourcesByTarget) {
   const TranslationMaps& maps = *edit.Weld(1, {1, 2, 3}).Weld(5, {4}).Weld(0, {2}).Maps();
   EXPECT_EQ(Welds(maps), (std::vector<Weld>{{1, 1}, {2, 1}, {3, 1}, {5, 5}, {4, 5}, {0, 0}}));
   EXPECT_EQ(Records(maps), (std::vector<Record>{{0, 0, kWelded, -1},
-                                               {1, 1, kWelded, -1},
-                                               {2, -1, kDeleted | kWelded, -1},
-                                               {3, -1, kDeleted | kWelded, -1},
-                                               {4, -1, kDeleted | kWelded, -1},
-                                               {5, 2, kMoved | kWelded, -1}}));
+                                                {1, 1, kWelded, -1},
+                                                {2, -1, kDeleted | kWelded, -1},
+                                                {3, -1, kDeleted | kWelded, -1},
+                                                {4, -1, kDeleted | kWelded, -1},
+                                                {5, 2, kMoved | kWelded, -1}}));
 }
 
 class RecordingTag : public TagData {

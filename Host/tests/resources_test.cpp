@@ -1,6 +1,7 @@
+#include "host/resources.h"
+
 #include <gtest/gtest.h>
 
-#include "host/resources.h"
 #include "host/string_codec.h"
 
 namespace {
@@ -8,9 +9,10 @@ namespace {
 TEST(ResourcesTest, ParsesStringsWithEscapesAndComments) {
   std::map<LONG, String> strings;
   std::string error;
-  ASSERT_TRUE(host::ParseStrings("# comment\n\n10001 \"plain\"\n  10002 \"say \\\"hi\\\" \\\\ \\n\"\r\n"
-                                 "10003 \"caf\xC3\xA9\"\n-4 \"\"\n",
-                                 &strings, &error))
+  ASSERT_TRUE(
+      host::ParseStrings("# comment\n\n10001 \"plain\"\n  10002 \"say \\\"hi\\\" \\\\ \\n\"\r\n"
+                         "10003 \"caf\xC3\xA9\"\n-4 \"\"\n",
+                         &strings, &error))
       << error;
   EXPECT_EQ(host::ToUtf8(strings[10001]), "plain");
   EXPECT_EQ(host::ToUtf8(strings[10002]), "say \"hi\" \\ \n");

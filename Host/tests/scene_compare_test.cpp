@@ -1,10 +1,11 @@
+#include "headless/scene_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
 #include "c4d.h"
-#include "headless/scene_compare.h"
 #include "host/hyperfile_io.h"
 
 namespace {
@@ -51,7 +52,12 @@ TEST(SceneCompareTest, SerialsMayBeRenumberedOneToOneAndNothingElseMayDiffer) {
       {"one serial made two", Serials(7, 7), Serials(101, 102), false},
       {"serials renumbered inside a block", InBlock(Serials(7, 9)), InBlock(Serials(3, 4)), true},
       {"the last bit of a value", Value(0.1f), Value(std::nextafter(0.1f, 1.0f)), false},
-      {"an item more", Value(1), [](HyperFile& f) { f.WriteReal(1); f.WriteReal(1); }, false},
+      {"an item more", Value(1),
+       [](HyperFile& f) {
+         f.WriteReal(1);
+         f.WriteReal(1);
+       },
+       false},
       {"another kind", Value(1), [](HyperFile& f) { f.WriteLong(1); }, false},
   };
   for (const Case& c : cases) {

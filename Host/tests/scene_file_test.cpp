@@ -1,3 +1,5 @@
+#include "host/scene_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +14,6 @@
 #include "headless/test_facade.h"
 #include "host/documents.h"
 #include "host/memory_control.h"
-#include "host/scene_file.h"
 #include "test_types.h"
 
 namespace {
@@ -81,7 +82,8 @@ class SceneFileTest : public ::testing::Test {
 
   static std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().u8string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().u8string());
     return names;
   }
 
@@ -194,21 +196,73 @@ TEST_F(SceneFileTest, HostileCountsAndTypesAreRefused) {
   };
   const Case cases[] = {
       {"not a scene", [](HyperFile& f) { f.WriteLong(1); }, "not a scene file"},
-      {"huge object count", [&](HyperFile& f) { header(f); f.WriteLong(0x7FFFFFFF); }, "object count"},
-      {"negative object count", [&](HyperFile& f) { header(f); f.WriteLong(-1); }, "object count"},
-      {"unknown object type", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, 424242); },
+      {"huge object count",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(0x7FFFFFFF);
+       },
+       "object count"},
+      {"negative object count",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(-1);
+       },
+       "object count"},
+      {"unknown object type",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(1);
+         object(f, 424242);
+       },
        "unknown object type 424242"},
-      {"huge point count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Opolygon); f.WriteLong(0x40000000); f.WriteVector(Vector()); },
+      {"huge point count",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(1);
+         object(f, Opolygon);
+         f.WriteLong(0x40000000);
+         f.WriteVector(Vector());
+       },
        "point count"},
-      {"negative point count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Opolygon); f.WriteLong(-5); },
+      {"negative point count",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(1);
+         object(f, Opolygon);
+         f.WriteLong(-5);
+       },
        "point count"},
-      {"unknown tag type", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Onull); f.WriteLong(1); f.WriteLong(424242); },
+      {"unknown tag type",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(1);
+         object(f, Onull);
+         f.WriteLong(1);
+         f.WriteLong(424242);
+       },
        "tag type 424242 is not registered"},
-      {"huge child count", [&](HyperFile& f) { header(f); f.WriteLong(1); object(f, Onull); f.WriteLong(0); f.WriteLong(1 << 30); },
+      {"huge child count",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(1);
+         object(f, Onull);
+         f.WriteLong(0);
+         f.WriteLong(1 << 30);
+       },
        "child count"},
-      {"data after the document", [&](HyperFile& f) { header(f); f.WriteLong(0); f.WriteLong(5); },
+      {"data after the document",
+       [&](HyperFile& f) {
+         header(f);
+         f.WriteLong(0);
+         f.WriteLong(5);
+       },
        "data after the document"},
-      {"containers nested too deeply", [&](HyperFile& f) { nested(f, 65); f.WriteLong(0); }, "nested too deeply"},
+      {"containers nested too deeply",
+       [&](HyperFile& f) {
+         nested(f, 65);
+         f.WriteLong(0);
+       },
+       "nested too deeply"},
   };
   for (const Case& c : cases) {
     HyperFile out;

@@ -31,7 +31,8 @@ TEST_F(SplineObjectTest, OnlySplinesCarryTheSplineFlag) {
 }
 
 TEST_F(SplineObjectTest, TangentsAreAbsentUntilSized) {
-  SplineObject* spline = ToSpline(headless::AddPointObject(doc_, "s", {Vector(1, 0, 0), Vector(2, 0, 0)}, nullptr, Ospline));
+  SplineObject* spline =
+      ToSpline(headless::AddPointObject(doc_, "s", {Vector(1, 0, 0), Vector(2, 0, 0)}, nullptr, Ospline));
   EXPECT_EQ(spline->GetTangentCount(), 0);
   EXPECT_EQ(spline->GetTangentW(), nullptr);
   EXPECT_EQ(spline->GetTangentR(), nullptr);
@@ -50,7 +51,8 @@ TEST_F(SplineObjectTest, TangentsAreAbsentUntilSized) {
 }
 
 TEST_F(SplineObjectTest, TangentsRoundTripThroughASceneFile) {
-  SplineObject* with = ToSpline(headless::AddPointObject(doc_, "with", {Vector(1, 2, 3), Vector(4, 5, 6)}, nullptr, Ospline));
+  SplineObject* with =
+      ToSpline(headless::AddPointObject(doc_, "with", {Vector(1, 2, 3), Vector(4, 5, 6)}, nullptr, Ospline));
   with->ResizeTangents(2);
   with->GetTangentW()[0] = Tangent{Vector(-1, 0, 0), Vector(1, 0, 0)};
   with->GetTangentW()[1] = Tangent{Vector(0, -2, 0.5f), Vector(0, 2, -0.5f)};

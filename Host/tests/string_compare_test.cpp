@@ -25,11 +25,11 @@ TEST(StringCompareTest, OrdersByCodeUnitAndFoldsAsciiCaseInMode1) {
       {"Repeat", "repeat", 1, 0},
       {"REPEAT", "repeat", 1, 0},
       {"rep", "REPEAT", 1, -1},
-      {"Z", "a", 0, -1},   // 'Z' is below 'a' as it stands...
-      {"Z", "a", 1, 1},    // ...and above it once case is ignored
-      {"[", "a", 1, -1},   // punctuation between the cases is not folded
+      {"Z", "a", 0, -1},                // 'Z' is below 'a' as it stands...
+      {"Z", "a", 1, 1},                 // ...and above it once case is ignored
+      {"[", "a", 1, -1},                // punctuation between the cases is not folded
       {"\xC3\x89", "\xC3\xA9", 1, -1},  // É and é: only A-Z fold
-      {"\xE2\x82\xAC", "a", 0, 1},       // units above U+00FF sort as unsigned
+      {"\xE2\x82\xAC", "a", 0, 1},      // units above U+00FF sort as unsigned
       {"Repeat", "repeat", 7, -1},
   };
   for (const CompareCase& c : cases) {

@@ -20,8 +20,8 @@ TEST(StringToRealTest, ReadsTheFormsThatRealToStringWrites) {
 }
 
 TEST(StringToRealTest, AnythingElseGivesZeroAndAnError) {
-  for (const char* text : {"", "   ", "abc", "1.5x", "1,5", "--1", "+-1", "+", "1 5", "1e39", "-1e39", "inf",
-                           "nan", "0x10", "*1.5*"}) {
+  for (const char* text :
+       {"", "   ", "abc", "1.5x", "1,5", "--1", "+-1", "+", "1 5", "1e39", "-1e39", "inf", "nan", "0x10", "*1.5*"}) {
     LONG error = -1;
     EXPECT_EQ(String(text).ToReal(&error), 0.0f) << text;
     EXPECT_EQ(error, TRUE) << text;

@@ -1,8 +1,9 @@
+#include "host/undo.h"
+
 #include <gtest/gtest.h>
 
 #include "headless/test_facade.h"
 #include "host/documents.h"
-#include "host/undo.h"
 
 namespace {
 

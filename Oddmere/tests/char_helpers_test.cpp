@@ -23,7 +23,10 @@ TEST(CharHelpersTest, AppendCharAddsOneCharacter) {
 }
 
 TEST(CharHelpersTest, ReplaceCharReplacesEveryOccurrenceAndNothingElse) {
-  const String text = ReplaceChar(String("\x1f" "a\x1f\x1f" "b\x1f"), 0x1F, ' ');
+  const String text = ReplaceChar(String("\x1f"
+                                         "a\x1f\x1f"
+                                         "b\x1f"),
+                                  0x1F, ' ');
   EXPECT_EQ(text, String(" a  b "));
   EXPECT_EQ(ReplaceChar(String(), 0x1F, ' '), String());
 }

@@ -1,6 +1,7 @@
+#include "BaseClasses/Diagnostics.h"
+
 #include <gtest/gtest.h>
 
-#include "BaseClasses/Diagnostics.h"
 #include "headless/test_facade.h"
 
 namespace {
@@ -14,9 +15,15 @@ TEST(DiagnosticsTest, MessageNames) {
     const char* name;
   };
   const Case cases[] = {
-      {1, "MSG_POINTS_CHANGED"},      {18, "MSG_DESCRIPTION_COMMAND"},   {32, "MSG_MOVE_FINISHED"},
-      {1015632, "MSG_TRANSLATE_POINTS"}, {475000000, "MSG_UPDATE_NGONS"}, {0x40000004, "MSG_MULTI_MARKMATERIALS"},
-      {0, "<unknown>"},               {3, "<unknown>"},                  {29, "<unknown>"},
+      {1, "MSG_POINTS_CHANGED"},
+      {18, "MSG_DESCRIPTION_COMMAND"},
+      {32, "MSG_MOVE_FINISHED"},
+      {1015632, "MSG_TRANSLATE_POINTS"},
+      {475000000, "MSG_UPDATE_NGONS"},
+      {0x40000004, "MSG_MULTI_MARKMATERIALS"},
+      {0, "<unknown>"},
+      {3, "<unknown>"},
+      {29, "<unknown>"},
       {-1, "<unknown>"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8(GetMessageName(c.id)), c.name) << c.id;
@@ -28,9 +35,14 @@ TEST(DiagnosticsTest, EventMessageNames) {
     const char* name;
   };
   const Case cases[] = {
-      {604, "EVMSG_CHANGE"},           {-826267, "EVMSG_TOOLCHANGED"},      {-1001, "EVMSG_TIMELINESELECTION"},
-      {1952671847, "EVMSG_TIMECHANGED"}, {1633908343, "EVMSG_ACTIVEVIEWCHANGED"}, {-1004, "<unknown>"},
-      {-1007, "<unknown>"},            {0, "<unknown>"},
+      {604, "EVMSG_CHANGE"},
+      {-826267, "EVMSG_TOOLCHANGED"},
+      {-1001, "EVMSG_TIMELINESELECTION"},
+      {1952671847, "EVMSG_TIMECHANGED"},
+      {1633908343, "EVMSG_ACTIVEVIEWCHANGED"},
+      {-1004, "<unknown>"},
+      {-1007, "<unknown>"},
+      {0, "<unknown>"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8(GetEventMessageName(c.id)), c.name) << c.id;
 }

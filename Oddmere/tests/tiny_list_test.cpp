@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BaseClasses/TinyList.h"
+#include "BaseClasses/TinyListOf.h"
 #include "host/memory_control.h"
 
 namespace {
@@ -119,9 +120,15 @@ TEST(TinyListTest, MoveUpAndDown) {
     Ints expected;
   };
   const Case cases[] = {
-      {{1, 2}, 1, true, {2, 1}},         {{1, 2}, 0, false, {2, 1}},       {{1, 2, 3}, 0, true, {1, 2, 3}},
-      {{1, 2, 3}, 2, false, {1, 2, 3}},  {{1, 2, 3, 4}, 2, true, {1, 3, 2, 4}}, {{1, 2, 3, 4}, 1, false, {1, 3, 2, 4}},
-      {{1, 2, 3}, 2, true, {1, 3, 2}},   {{1, 2, 3}, 0, false, {2, 1, 3}},  {{1}, 0, true, {1}},
+      {{1, 2}, 1, true, {2, 1}},
+      {{1, 2}, 0, false, {2, 1}},
+      {{1, 2, 3}, 0, true, {1, 2, 3}},
+      {{1, 2, 3}, 2, false, {1, 2, 3}},
+      {{1, 2, 3, 4}, 2, true, {1, 3, 2, 4}},
+      {{1, 2, 3, 4}, 1, false, {1, 3, 2, 4}},
+      {{1, 2, 3}, 2, true, {1, 3, 2}},
+      {{1, 2, 3}, 0, false, {2, 1, 3}},
+      {{1}, 0, true, {1}},
       {{1}, 0, false, {1}},
   };
   for (const Case& c : cases) {
@@ -129,7 +136,10 @@ TEST(TinyListTest, MoveUpAndDown) {
     CTinyList list;
     Fill(list, c.values);
     CTinyListNode* node = list.GetNth(c.index);
-    if (c.up) list.MoveUp(node); else list.MoveDown(node);
+    if (c.up)
+      list.MoveUp(node);
+    else
+      list.MoveDown(node);
     EXPECT_EQ(Values(list), c.expected);
   }
   CTinyList empty;
@@ -216,6 +226,87 @@ TEST(TinyListTest, OperationsAimedAtTheListItselfDoNothing) {
   EXPECT_EQ(Values(list), (Ints{1, 2, 3}));
   EXPECT_EQ(list.GetFirst(), first);
   EXPECT_EQ(host::LiveAllocations(), before);
+}
+
+// Debug builds stop at a node handed to a list it is not in; release builds
+// keep no owner and check nothing.
+TEST(TinyListDeathTest, NodesOfAnotherListAreRefused) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "release build";
+#else
+  using Misuse = void (*)(CTinyList & list, CTinyList & other);
+  const Misuse misuses[] = {
+      [](CTinyList& list, CTinyList& other) { list.Remove(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.RemoveAndDelete(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.MoveUp(other.GetLast()); },
+      [](CTinyList& list, CTinyList& other) { list.MoveDown(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.MoveToEnd(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.InsertAfter(Node(5), other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.InsertBefore(Node(5), other.GetLast()); },
+      [](CTinyList& list, CTinyList& other) { list.Append(other.GetFirst()); },
+      [](CTinyList& list, CTinyList& other) { list.InsertFirst(other.GetLast()); },
+  };
+  for (Misuse misuse : misuses) {
+    CTinyList list, other;
+    Fill(list, {1, 2});
+    Fill(other, {3, 4});
+    EXPECT_DEATH(misuse(list, other), "");
+  }
+#endif
+}
+
+TEST(TinyListTest, NodesMayChangeListsOnceRemoved) {
+  CTinyList list, other;
+  Fill(list, {1, 2});
+  CTinyListNode* node = list.GetFirst();
+  list.Remove(node);
+  other.Append(node);
+  other.MoveToFront(node);
+  other.Remove(node);
+  list.InsertAfter(node, list.GetFirst());
+  EXPECT_EQ(Values(list), (Ints{2, 1}));
+  EXPECT_EQ(Values(other), Ints{});
+}
+
+// A typed node over a typed node: each class copies its own fields.
+class NamedNode : public TinyListNodeOf<NamedNode> {
+ public:
+  void CopyFields(NamedNode* destination) const { destination->name = name; }
+  int name = 0;
+};
+
+class TaggedNode : public TinyListNodeOf<TaggedNode, NamedNode> {
+ public:
+  void CopyFields(TaggedNode* destination) const { destination->tag = tag; }
+  int tag = 0;
+};
+
+TEST(TinyListOfTest, RangeForWalksFrontToBackAndFindsTheFrontMatch) {
+  TinyListOf<NamedNode> list;
+  for (NamedNode* node : list) ADD_FAILURE() << node->name;
+  for (int name : {1, 2, 2, 3}) {
+    NamedNode* node = NewObj<NamedNode>();
+    node->name = name;
+    list.Append(node);
+  }
+  std::vector<int> names;
+  for (const NamedNode* node : list) names.push_back(node->name);
+  EXPECT_EQ(names, (Ints{1, 2, 2, 3}));
+  EXPECT_EQ(list.FindFirst([](const NamedNode* node) { return node->name == 2; }), list.GetNth(1));
+  EXPECT_EQ(list.FindFirst([](const NamedNode* node) { return node->name == 4; }), nullptr);
+  EXPECT_EQ(list.GetLast()->GetPrev()->GetPrev(), list.GetNth(1));
+}
+
+TEST(TinyListOfTest, AClonedNodeKeepsItsClassAndTheFieldsOfEveryLevel) {
+  TaggedNode node;
+  node.name = 7;
+  node.tag = 9;
+  NamedNode* asNamed = &node;
+  NamedNode* clone = asNamed->CloneAs();
+  ASSERT_NE(dynamic_cast<TaggedNode*>(clone), nullptr);
+  EXPECT_EQ(clone->name, 7);
+  EXPECT_EQ(static_cast<TaggedNode*>(clone)->tag, 9);
+  DeleteObj(clone);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST(MirrorMatcherTest, HandlesSpecialValuesAsTheLiteralSearchDoes) {
   const Real nan = std::numeric_limits<Real>::quiet_NaN();
   const std::vector<Vector> shape = {Vector(nan, 0, 0), Vector(inf, 0, 0), Vector(-0.0f, 0, 0), Vector(1e30f, 0, 0),
                                      Vector(0, 0, 0)};
-  const std::vector<Vector> probes = {Vector(0, 0, 0), Vector(0.0f, -0.0f, 0), Vector(inf, 0, 0), Vector(nan, 0, 0),
-                                      Vector(1e30f, 0, 0), Vector(1e-30f, 0, 0)};
+  const std::vector<Vector> probes = {Vector(0, 0, 0),   Vector(0.0f, -0.0f, 0), Vector(inf, 0, 0),
+                                      Vector(nan, 0, 0), Vector(1e30f, 0, 0),    Vector(1e-30f, 0, 0)};
   for (Real distance : {0.0f, 1e-30f, 0.001f, 1e30f, inf, nan, -1.0f}) {
     const MirrorMatcher matcher(shape.data(), static_cast<LONG>(shape.size()), distance);
     for (const Vector& probe : probes)

@@ -201,9 +201,25 @@ TEST_F(MorphBaseStorageDataTest, ReadDataRefusesHostileValuesAndKeepsTheOldShape
   const Case cases[] = {
       {"no count", [](HyperFile&) {}},
       {"count of another kind", [](HyperFile& f) { f.WriteReal(2.0f); }},
-      {"huge count", [](HyperFile& f) { f.WriteLong(0x7FFFFFFF); f.WriteVector(Vector()); }},
-      {"count beyond the items", [](HyperFile& f) { f.WriteLong(3); f.WriteVector(Vector()); f.WriteVector(Vector()); }},
-      {"point of another kind", [](HyperFile& f) { f.WriteLong(2); f.WriteVector(Vector()); f.WriteLong(5); f.WriteLong(5); f.WriteLong(5); }},
+      {"huge count",
+       [](HyperFile& f) {
+         f.WriteLong(0x7FFFFFFF);
+         f.WriteVector(Vector());
+       }},
+      {"count beyond the items",
+       [](HyperFile& f) {
+         f.WriteLong(3);
+         f.WriteVector(Vector());
+         f.WriteVector(Vector());
+       }},
+      {"point of another kind",
+       [](HyperFile& f) {
+         f.WriteLong(2);
+         f.WriteVector(Vector());
+         f.WriteLong(5);
+         f.WriteLong(5);
+         f.WriteLong(5);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -246,7 +262,8 @@ TEST_F(MorphBaseStorageDataTest, BaseShapeSurvivesASceneSaveAndLoad) {
   ASSERT_NE(loadedTag, nullptr);
   EXPECT_EQ(loadedTag->GetType(), ID_MORPHBASETAG);
   EXPECT_FALSE(loadedTag->GetDataInstance()->GetBool(ID_TAG_ENABLED, TRUE));
-  auto* back = ToBaseStorage(loadedTag->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHBASESTORAGEDATA));
+  auto* back =
+      ToBaseStorage(loadedTag->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHBASESTORAGEDATA));
   ASSERT_NE(back, nullptr);
   ASSERT_EQ(back->count, 1000);
   for (LONG i = 0; i < 1000; ++i) ASSERT_EQ(back->points[i], stored->points[i]) << i;

@@ -1,7 +1,6 @@
-#include "morph_tag_fixture.h"
-
 #include "headless/point_edit.h"
 #include "host/evaluate.h"
+#include "morph_tag_fixture.h"
 
 namespace {
 
@@ -189,9 +188,9 @@ TEST_F(MorphBaseTagRenumberTest, PointsChangedDumpStopsAtTheEndOfTheMap) {
   change.map = map;
   change.mapCount = 4;
   base_->Message(MSG_POINTS_CHANGED, &change);
-  EXPECT_EQ(ConsoleText(), (Lines{"Test: MorphBaseTag Message: MSG_POINTS_CHANGED", "VariableChanged data: -----------------------",
-                                  "Old count: 4 New count: 5", "Index: 0 Value: 0", "Index: 1 Value: 1",
-                                  "Index: 2 Value: 2", "Index: 3 Value: 3"}));
+  EXPECT_EQ(ConsoleText(), (Lines{"Test: MorphBaseTag Message: MSG_POINTS_CHANGED",
+                                  "VariableChanged data: -----------------------", "Old count: 4 New count: 5",
+                                  "Index: 0 Value: 0", "Index: 1 Value: 1", "Index: 2 Value: 2", "Index: 3 Value: 3"}));
   headless::ClearCaptures();
   const LONG full[] = {0, 1, 2, 3, -1};
   change.map = full;
@@ -207,8 +206,9 @@ TEST_F(MorphBaseTagRenumberTest, AUserEditRenumbersAndReportsTheNewPoints) {
   EXPECT_EQ(Deltas(onMesh_)[0].first, 2);
   const Lines lines = ConsoleText();
   const Lines tail(lines.end() - 6, lines.end());
-  EXPECT_EQ(tail, (Lines{"Test: MorphBaseTag Message: MSG_POINTS_CHANGED", "VariableChanged data: -----------------------",
-                         "Old count: 4 New count: 3", "Index: 0 Value: 0", "Index: 1 Value: 2", "Index: 2 Value: 3"}));
+  EXPECT_EQ(tail,
+            (Lines{"Test: MorphBaseTag Message: MSG_POINTS_CHANGED", "VariableChanged data: -----------------------",
+                   "Old count: 4 New count: 3", "Index: 0 Value: 0", "Index: 1 Value: 2", "Index: 2 Value: 3"}));
 }
 
 TEST_F(MorphBaseTagTest, ABaseShapeWithTargetsAndLinksSurvivesASceneFile) {

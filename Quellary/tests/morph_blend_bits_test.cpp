@@ -169,7 +169,9 @@ class MorphBlendBitsTest : public MorphControllerTest {
       AddDelta(targets.back(), 1, delta);
     }
     Controller(mesh,
-               {{base, 0, 100, easing, 60}, {targets[0], 30, 85, easing, 60}, {targets[1], 70, 120, easing, 60},
+               {{base, 0, 100, easing, 60},
+                {targets[0], 30, 85, easing, 60},
+                {targets[1], 70, 120, easing, 60},
                 {targets[2], 100, 100, easing, 60}},
                position, mode);
     Evaluate();

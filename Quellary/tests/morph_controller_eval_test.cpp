@@ -7,8 +7,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr Real kDegree = 3.14159265f / 180.0f;
-
 // A line of four points with its rest shape recorded, and targets of it.
 class MorphControllerEvalTest : public MorphControllerTest {
  protected:
@@ -279,7 +277,7 @@ TEST_F(MorphControllerEvalTest, CurveBlendEasesTheWeight) {
   BaseTag* target = Target({{3, Vector(0, 10, 0)}});
   Controller(mesh_, {{base_, 0, 100, 4, 100}, {target, 100}}, 50.0f, 2);
   Evaluate();
-  const double t = std::sin(3.14159265358979 / 4);
+  const double t = std::sin(PI / 4);
   ExpectNear(headless::Points(mesh_),
              Moved(Rest(), 3, Vector(0, static_cast<Real>(10 * (3 * t * t - 2 * t * t * t)), 0)));
 }
@@ -333,7 +331,7 @@ TEST_F(MorphControllerEvalTest, DrivingByLocalPitchWritesThePosition) {
   for (const Case& c : cases) {
     SetUp();
     BaseObject* driver = headless::AddNullObject(doc_, "driver");
-    driver->SetRot(Vector(0, c.pitchDegrees * kDegree, 0));
+    driver->SetRot(Vector(0, RadiansFromDegrees(c.pitchDegrees), 0));
     BaseTag* target = Target({{2, Vector(0, 0, 8)}});
     BaseTag* controller = Controller(mesh_, {{base_, 0}, {target, 100}}, 10.0f);
     BaseContainer* data = controller->GetDataInstance();
@@ -380,7 +378,7 @@ TEST_F(MorphControllerEvalTest, EveryChannelReadsItsValue) {
   parent->SetScale(Vector(2, 2, 2));
   BaseObject* driver = headless::AddNullObject(doc_, "driver", parent);
   driver->SetPos(Vector(5, 0, 0));
-  driver->SetRot(Vector(40 * kDegree, 20 * kDegree, 30 * kDegree));
+  driver->SetRot(Vector(RadiansFromDegrees(40), RadiansFromDegrees(20), RadiansFromDegrees(30)));
   driver->SetScale(Vector(1.5f, 2.5f, 3.5f));
   const Real expected[] = {5, 0, 0, 40, 20, 30, 1.5f, 2.5f, 3.5f, 20, 20, 30, 40, 20, 30, 3, 5, 7, 0};
   BaseTag* target = Target({{2, Vector(0, 0, 8)}});
@@ -400,9 +398,9 @@ TEST_F(MorphControllerEvalTest, EveryChannelReadsItsValue) {
 
 TEST_F(MorphControllerEvalTest, GlobalPitchAddsTheParentsPitch) {
   BaseObject* parent = headless::AddNullObject(doc_, "parent");
-  parent->SetRot(Vector(0, 10 * kDegree, 0));
+  parent->SetRot(Vector(0, RadiansFromDegrees(10), 0));
   BaseObject* driver = headless::AddNullObject(doc_, "driver", parent);
-  driver->SetRot(Vector(0, 20 * kDegree, 0));
+  driver->SetRot(Vector(0, RadiansFromDegrees(20), 0));
   BaseTag* target = Target({{2, Vector(0, 0, 8)}});
   BaseContainer* data = Controller(mesh_, {{base_, 0}, {target, 100}})->GetDataInstance();
   data->SetBool(1007, TRUE);

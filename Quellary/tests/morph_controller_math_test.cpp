@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct EasingCase {
   Real t;
   LONG type;
@@ -22,18 +20,17 @@ struct EasingCase {
 // cos(pi / 4) = sin(pi / 4) = 0.70710678, sin(pi / 8) = 0.38268343.
 TEST(MorphControllerEasing, MatchesHandValues) {
   const EasingCase cases[] = {
-      {0.25f, 0, 100, 0.25},
-      {0.25f, 1, 100, 0.14644661},         // (1 - 0.70710678) / 2
-      {0.25f, 1, 50, 0.19822330},          // halfway between 0.25 and 0.14644661
-      {0.25f, 2, 100, 0.35355339},         // 0.25 + (0.25 - 0.14644661)
-      {0.5f, 1, 100, 0.5},                 // the ease-in-out curve passes 0.5 there
-      {0.5f, 4, 100, 0.70710678},          // sin(pi / 4)
-      {0.5f, 4, 50, 0.60355339},           // halfway between 0.5 and 0.70710678
-      {0.5f, 3, 100, 0.29289322},          // 0.5 - (0.70710678 - 0.5)
-      {0.25f, 4, 100, 0.38268343},         // sin(pi / 8)
-      {0.25f, 3, 20, 0.22346331},          // 0.25 - 0.2 * (0.38268343 - 0.25)
-      {0.75f, 2, 0, 0.75},                 // no amount, no easing
-      {0.4f, 5, 100, 0.4},                 // types outside 0 to 4 act as 0
+      {0.25f, 0, 100, 0.25},       {0.25f, 1, 100, 0.14644661},  // (1 - 0.70710678) / 2
+      {0.25f, 1, 50, 0.19822330},                                // halfway between 0.25 and 0.14644661
+      {0.25f, 2, 100, 0.35355339},                               // 0.25 + (0.25 - 0.14644661)
+      {0.5f, 1, 100, 0.5},                                       // the ease-in-out curve passes 0.5 there
+      {0.5f, 4, 100, 0.70710678},                                // sin(pi / 4)
+      {0.5f, 4, 50, 0.60355339},                                 // halfway between 0.5 and 0.70710678
+      {0.5f, 3, 100, 0.29289322},                                // 0.5 - (0.70710678 - 0.5)
+      {0.25f, 4, 100, 0.38268343},                               // sin(pi / 8)
+      {0.25f, 3, 20, 0.22346331},                                // 0.25 - 0.2 * (0.38268343 - 0.25)
+      {0.75f, 2, 0, 0.75},                                       // no amount, no easing
+      {0.4f, 5, 100, 0.4},                                       // types outside 0 to 4 act as 0
       {0.4f, -1, 100, 0.4},
   };
   for (const EasingCase& c : cases)
@@ -73,7 +70,7 @@ D3 ReferenceSegment(const D3& p0, const D3& p1, const D3& p2, const D3& p3, doub
       double scale = signedLength / tangentLength;
       if (mode == 1 || mode == 3) {
         const double cosine = -(outerDir[0] * dir[0] + outerDir[1] * dir[1] + outerDir[2] * dir[2]);
-        scale *= cosine <= 0 ? 1.0 : cosine >= 1 ? 0.0 : std::acos(cosine) / (kPi / 2);
+        scale *= cosine <= 0 ? 1.0 : cosine >= 1 ? 0.0 : std::acos(cosine) / (PI / 2);
       }
       return AddScaled({0, 0, 0}, tangent, scale);
     };
@@ -102,7 +99,14 @@ TEST(MorphControllerSegment, MatchesHandValues) {
       {"evenly spaced line, quarter", {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0.25f, 1, 1, {1.240625f, 0, 0}},
       // handles at (0.212132, 0.212132) and (0.787868, -0.212132)
       {"right-angled turns", {0, -1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0.25f, 1, 2, {0.2159121f, 0.0596621f, 0}},
-      {"right-angled turns are not shortened", {0, -1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0.25f, 1, 1,
+      {"right-angled turns are not shortened",
+       {0, -1, 0},
+       {0, 0, 0},
+       {1, 0, 0},
+       {1, 1, 0},
+       0.25f,
+       1,
+       1,
        {0.2159121f, 0.0596621f, 0}},
       // turning back at p1 leaves no start handle; end handle at 1.4
       {"turn back, shortened", {2, 0, 0}, {0, 0, 0}, {2, 0, 0}, {4, 0, 0}, 0.5f, 1, 3, {0.775f, 0, 0}},
@@ -133,8 +137,8 @@ TEST(MorphControllerSegment, MatchesAnIndependentReference) {
         for (Real k : {0.5f, 1.0f, 2.0f}) {
           const Vector got = MorphControllerTag::InterpolateSegment(p[0], p[1], p[2], p[3], t, k, mode);
           // Mode 5 is no mode of its own: it acts as mode 2.
-          const D3 want = ReferenceSegment(FromVector(p[0]), FromVector(p[1]), FromVector(p[2]), FromVector(p[3]), t,
-                                           k, mode == 5 ? 2 : mode);
+          const D3 want = ReferenceSegment(FromVector(p[0]), FromVector(p[1]), FromVector(p[2]), FromVector(p[3]), t, k,
+                                           mode == 5 ? 2 : mode);
           EXPECT_NEAR(got.x, want[0], 1e-4) << "mode " << mode << " t " << t << " k " << k;
           EXPECT_NEAR(got.y, want[1], 1e-4) << "mode " << mode << " t " << t << " k " << k;
           EXPECT_NEAR(got.z, want[2], 1e-4) << "mode " << mode << " t " << t << " k " << k;

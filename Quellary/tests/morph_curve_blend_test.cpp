@@ -26,7 +26,7 @@ class CurveReference {
       : base_(base), weight_(weight), tangentScale_(tangentScale), blendMode_(blendMode) {}
 
   // deltas[k]: the k-th target's differences; strengths[k] its strength.
-  std::vector<Vector> Blend(const std::vector<Vector>& points, const std::vector<targettest::DeltaList> (&deltas),
+  std::vector<Vector> Blend(const std::vector<Vector>& points, const std::vector<targettest::DeltaList>(&deltas),
                             const std::vector<Real>& strengths) const {
     std::vector<Vector> result = points;
     for (LONG index = 0; index < static_cast<LONG>(base_.size()); ++index) {
@@ -142,10 +142,10 @@ void MorphCurveBlendTest::ExpectPointByPointCurve(bool dense) {
         const LONG upper = position == 30.0f ? 1 : lower + 1;
         const LONG around[4] = {lower - 1, lower, upper, std::min(upper + 1, kTargets - 1)};
         const Real span = positions[upper] - positions[lower];
-        const Real weight = MorphControllerTag::ApplyEasing(
-            span > 0.0f ? (position - positions[lower]) / span : 0.0f, easing, 35.0f);
+        const Real weight =
+            MorphControllerTag::ApplyEasing(span > 0.0f ? (position - positions[lower]) / span : 0.0f, easing, 35.0f);
         const std::vector<targettest::DeltaList> four = {deltas[around[0]], deltas[around[1]], deltas[around[2]],
-                                                          deltas[around[3]]};
+                                                         deltas[around[3]]};
         const std::vector<Real> fourStrengths = {strengths[around[0]], strengths[around[1]], strengths[around[2]],
                                                  strengths[around[3]]};
         const std::vector<Vector> expected =

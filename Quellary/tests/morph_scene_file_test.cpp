@@ -80,7 +80,8 @@ class Normaliser {
   // Bytes after the kind byte; more than left for a malformed item.
   static size_t Payload(unsigned char kind, const unsigned char* data, size_t left) {
     switch (kind) {
-      case HYPERFILEVALUE_LONG: case HYPERFILEVALUE_REAL: return 4;
+      case HYPERFILEVALUE_LONG:
+      case HYPERFILEVALUE_REAL: return 4;
       case HYPERFILEVALUE_LLONG: return 8;
       case HYPERFILEVALUE_BOOL: return 1;
       case HYPERFILEVALUE_VECTOR: return 12;
@@ -130,22 +131,23 @@ TEST_F(MorphSceneFileTest, TheKeptFileReadsTheSameAndWritesItsOwnBytes) {
   BaseDocument* doc = host::LoadDocument(kept.data(), kept.size(), &error);
   ASSERT_NE(doc, nullptr) << error;
   // A document read from a file is the caller's to free.
-  const std::unique_ptr<BaseDocument, void (*)(BaseDocument*)> owned(doc, [](BaseDocument* d) { BaseDocument::Free(d); });
+  const std::unique_ptr<BaseDocument, void (*)(BaseDocument*)> owned(doc,
+                                                                     [](BaseDocument* d) { BaseDocument::Free(d); });
   BaseObject* mesh = doc->GetFirstObject();
   ASSERT_NE(mesh, nullptr);
   BaseTag* base = mesh->GetFirstTag();
   ASSERT_NE(base, nullptr);
-  const MorphBaseStorage* storage = ToBaseStorage(
-      base->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHBASESTORAGEDATA));
+  const MorphBaseStorage* storage =
+      ToBaseStorage(base->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHBASESTORAGEDATA));
   ASSERT_NE(storage, nullptr);
   EXPECT_EQ(std::vector<Vector>(storage->points, storage->points + storage->count), kRest);
   BaseTag* target = base->GetNext();
   ASSERT_NE(target, nullptr);
-  const MorphTargetStorage* deltas = ToTargetStorage(
-      target->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHTARGETSTORAGEDATA));
+  const MorphTargetStorage* deltas =
+      ToTargetStorage(target->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHTARGETSTORAGEDATA));
   ASSERT_NE(deltas, nullptr);
   std::vector<std::pair<LONG, Vector>> read;
-  for (const auto* d = deltas->GetFirstDelta(); d; d = d->GetNextDelta()) read.emplace_back(d->index, d->delta);
+  for (const auto* d : deltas->deltas) read.emplace_back(d->index, d->delta);
   EXPECT_EQ(read, (std::vector<std::pair<LONG, Vector>>{{1, Vector(0.5f, 0, 0)}, {3, Vector(0, -1, 2)}}));
   EXPECT_EQ(target->GetDataInstance()->GetLink(ID_MORPH_BASE_LINK, doc), base);
 

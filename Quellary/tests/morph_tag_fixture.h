@@ -63,7 +63,7 @@ class MorphTagTest : public ::testing::Test {
   }
   static std::vector<std::pair<LONG, Vector>> Deltas(BaseTag* target) {
     std::vector<std::pair<LONG, Vector>> deltas;
-    for (auto* d = TargetStorage(target)->GetFirstDelta(); d; d = d->GetNextDelta()) deltas.push_back({d->index, d->delta});
+    for (const auto* d : TargetStorage(target)->deltas) deltas.push_back({d->index, d->delta});
     return deltas;
   }
   static Bool Enabled(BaseTag* base) { return base->GetDataInstance()->GetBool(ID_TAG_ENABLED); }

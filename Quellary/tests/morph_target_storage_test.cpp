@@ -57,8 +57,8 @@ TEST_F(MorphTargetStorageTest, BuildFromObjectKeepsOnlyDifferencesBeyondTheThres
   MorphTargetStorage storage;
   Append(storage, {{1, Vector(9, 9, 9)}});
   storage.BuildFromObject(object, base);
-  const Vector* rest = ToBaseStorage(base->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE,
-                                                                                ID_MORPHBASESTORAGEDATA))->points;
+  const Vector* rest =
+      ToBaseStorage(base->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHBASESTORAGEDATA))->points;
   EXPECT_EQ(Deltas(storage), (DeltaList{{3, points[3] - rest[3]}, {5, points[5] - rest[5]}}));
 }
 
@@ -135,8 +135,13 @@ TEST_F(MorphTargetStorageTest, FindDeltaAndInsertSortedKeepTheListOrder) {
     storage.InsertSorted(d);
   }
   storage.InsertSorted(nullptr);
-  EXPECT_EQ(Deltas(storage), (DeltaList{{0, Vector()}, {1, Vector(1, 0, 0)}, {2, Vector()}, {3, Vector(3, 0, 0)},
-                                        {3, Vector(3, 1, 0)}, {3, Vector(3, 2, 0)}, {9, Vector()}}));
+  EXPECT_EQ(Deltas(storage), (DeltaList{{0, Vector()},
+                                        {1, Vector(1, 0, 0)},
+                                        {2, Vector()},
+                                        {3, Vector(3, 0, 0)},
+                                        {3, Vector(3, 1, 0)},
+                                        {3, Vector(3, 2, 0)},
+                                        {9, Vector()}}));
 }
 
 TEST_F(MorphTargetStorageTest, SortByIndexKeepsTheOrderOfEqualIndices) {
@@ -257,7 +262,8 @@ TEST_F(MorphTargetStorageDataTest, ReadDataTakesWellFormedValues) {
   EXPECT_EQ(Deltas(*storage), (DeltaList{{4, Vector(1, 2, 3)}, {4, Vector(4, 5, 6)}}));
 
   // Below level 0 nothing is read.
-  EXPECT_TRUE(Read(storage, [](HyperFile&) {}, -1));
+  EXPECT_TRUE(Read(
+      storage, [](HyperFile&) {}, -1));
   EXPECT_EQ(Deltas(*storage).size(), 2u);
   // Zero and negative counts hold no deltas.
   for (LONG count : {0, -5}) {
@@ -296,7 +302,12 @@ TEST_F(MorphTargetStorageDataTest, ReadDataRefusesHostileValuesAndKeepsTheOldDel
   const Case cases[] = {
       {"no count", [](HyperFile&) {}},
       {"count of another kind", [](HyperFile& f) { f.WriteReal(1.0f); }},
-      {"huge count", [](HyperFile& f) { f.WriteLong(0x7FFFFFFF); f.WriteLong(1); f.WriteVector(Vector()); }},
+      {"huge count",
+       [](HyperFile& f) {
+         f.WriteLong(0x7FFFFFFF);
+         f.WriteLong(1);
+         f.WriteVector(Vector());
+       }},
       {"count beyond the items",
        [](HyperFile& f) {
          f.WriteLong(3);
@@ -305,9 +316,25 @@ TEST_F(MorphTargetStorageDataTest, ReadDataRefusesHostileValuesAndKeepsTheOldDel
            f.WriteVector(Vector());
          }
        }},
-      {"index of another kind", [](HyperFile& f) { f.WriteLong(1); f.WriteReal(1.0f); f.WriteVector(Vector()); }},
-      {"delta missing", [](HyperFile& f) { f.WriteLong(1); f.WriteLong(1); f.WriteLong(1); f.WriteLong(1); }},
-      {"delta of another kind", [](HyperFile& f) { f.WriteLong(1); f.WriteLong(1); f.WriteString("xyzxyzxyzxyz"); }},
+      {"index of another kind",
+       [](HyperFile& f) {
+         f.WriteLong(1);
+         f.WriteReal(1.0f);
+         f.WriteVector(Vector());
+       }},
+      {"delta missing",
+       [](HyperFile& f) {
+         f.WriteLong(1);
+         f.WriteLong(1);
+         f.WriteLong(1);
+         f.WriteLong(1);
+       }},
+      {"delta of another kind",
+       [](HyperFile& f) {
+         f.WriteLong(1);
+         f.WriteLong(1);
+         f.WriteString("xyzxyzxyzxyz");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -353,8 +380,8 @@ TEST_F(MorphTargetStorageDataTest, TargetSurvivesASceneSaveAndLoad) {
   BaseTag* loadedTag = loaded->GetFirstObject()->GetFirstTag();
   ASSERT_NE(loadedTag, nullptr);
   EXPECT_EQ(loadedTag->GetType(), ID_MORPHTARGETTAG);
-  const MorphTargetStorage* back = ToTargetStorage(
-      loadedTag->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHTARGETSTORAGEDATA));
+  const MorphTargetStorage* back =
+      ToTargetStorage(loadedTag->GetDataInstance()->GetCustomDataType(ID_MORPH_STORAGE, ID_MORPHTARGETSTORAGEDATA));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(Deltas(*back), deltas);
 }

@@ -1,6 +1,5 @@
-#include "morph_tag_fixture.h"
-
 #include "Morph/MorphTargetTag.h"
+#include "morph_tag_fixture.h"
 
 namespace {
 

@@ -80,37 +80,55 @@ TEST_F(RemapPointsTest, FollowsEachKindOfRecord) {
     DeltaList after;
   };
   const Case cases[] = {
-      {"moves that shift up in ascending order", {{0, a}, {1, b}, {2, c}},
-       {{{0, 1, kMoved, -1}, {1, 2, kMoved, -1}, {2, 3, kMoved, -1}}, {}, {}}, {{1, a}, {2, b}, {3, c}}},
-      {"moves that swap two points", {{0, a}, {1, b}}, {{{0, 1, kMoved, -1}, {1, 0, kMoved, -1}}, {}, {}},
+      {"moves that shift up in ascending order",
+       {{0, a}, {1, b}, {2, c}},
+       {{{0, 1, kMoved, -1}, {1, 2, kMoved, -1}, {2, 3, kMoved, -1}}, {}, {}},
+       {{1, a}, {2, b}, {3, c}}},
+      {"moves that swap two points",
+       {{0, a}, {1, b}},
+       {{{0, 1, kMoved, -1}, {1, 0, kMoved, -1}}, {}, {}},
        {{0, b}, {1, a}}},
-      {"a delete, and a move of a point without delta", {{4, a}, {5, b}, {8, c}},
-       {{{5, -1, kDeleted, -1}, {6, 7, kMoved, -1}}, {}, {}}, {{4, a}, {8, c}}},
-      {"a delete, then a move onto the deleted index", {{0, a}, {1, b}},
-       {{{0, -1, kDeleted, -1}, {1, 0, kMoved, -1}}, {}, {}}, {{0, b}}},
-      {"new and interpolated records neither move nor delete", {{1, a}, {2, b}},
+      {"a delete, and a move of a point without delta",
+       {{4, a}, {5, b}, {8, c}},
+       {{{5, -1, kDeleted, -1}, {6, 7, kMoved, -1}}, {}, {}},
+       {{4, a}, {8, c}}},
+      {"a delete, then a move onto the deleted index",
+       {{0, a}, {1, b}},
+       {{{0, -1, kDeleted, -1}, {1, 0, kMoved, -1}}, {}, {}},
+       {{0, b}}},
+      {"new and interpolated records neither move nor delete",
+       {{1, a}, {2, b}},
        {{{1, 5, kNew | kMoved, -1}, {2, -1, kInter | kDeleted, -1}, {2, 6, kInter | kMoved, -1}}, {}, {}},
        {{1, a}, {2, b}}},
-      {"interpolation with one side or none", {{4, Vector(4, 0, 0)}},
+      {"interpolation with one side or none",
+       {{4, Vector(4, 0, 0)}},
        {{{-1, 10, kNew | kInter, 0}, {-1, 11, kNew | kInter, 1}}, {{4, 6, 0.25f}, {1, 2, 0.5f}}, {}},
        {{4, Vector(4, 0, 0)}, {10, Vector(3, 0, 0)}}},
-      {"interpolation onto an index that has a delta", {{1, Vector(2, 0, 0)}, {3, Vector(4, 4, 4)}, {5, a}},
+      {"interpolation onto an index that has a delta",
+       {{1, Vector(2, 0, 0)}, {3, Vector(4, 4, 4)}, {5, a}},
        {{{-1, 3, kInter, 0}}, {{1, 5, 0.5f}}, {}},
        {{1, Vector(2, 0, 0)}, {3, Vector(1.5f, 0, 0)}, {5, a}}},
-      {"map indices outside the interpolation records", {{0, a}},
-       {{{-1, 3, kInter, 1}, {-1, 4, kInter, -1}, {-1, 5, kInter, 7}}, {{0, 0, 0.5f}}, {}}, {{0, a}}},
-      {"a weld averages over every source", {{1, Vector(2, 0, 0)}, {3, c}},
-       {{}, {}, {{1, 1}, {2, 1}}}, {{1, Vector(1, 0, 0)}, {3, c}}},
-      {"weld runs in order, each seeing those before; negative sources left out", {{0, Vector(6, 0, 0)}, {1, a}, {2, Vector(0, 3, 0)}},
+      {"map indices outside the interpolation records",
+       {{0, a}},
+       {{{-1, 3, kInter, 1}, {-1, 4, kInter, -1}, {-1, 5, kInter, 7}}, {{0, 0, 0.5f}}, {}},
+       {{0, a}}},
+      {"a weld averages over every source",
+       {{1, Vector(2, 0, 0)}, {3, c}},
+       {{}, {}, {{1, 1}, {2, 1}}},
+       {{1, Vector(1, 0, 0)}, {3, c}}},
+      {"weld runs in order, each seeing those before; negative sources left out",
+       {{0, Vector(6, 0, 0)}, {1, a}, {2, Vector(0, 3, 0)}},
        {{}, {}, {{0, 0}, {-1, 0}, {1, 0}, {2, 2}, {0, 2}, {5, 2}}},
        {{0, Vector(3.5f, 0, 0)}, {1, a}, {2, Vector(3.5f / 3.0f, 1, 0)}}},
-      {"no delta is made for a weld target without one", {{2, Vector(2, 0, 0)}},
-       {{}, {}, {{1, 1}, {2, 1}}}, {{2, Vector(2, 0, 0)}}},
+      {"no delta is made for a weld target without one",
+       {{2, Vector(2, 0, 0)}},
+       {{}, {}, {{1, 1}, {2, 1}}},
+       {{2, Vector(2, 0, 0)}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const TranslationMaps maps = c.maps.Get();
-    EXPECT_EQ(Remap(c.before, &maps), c.after);
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    const TranslationMaps maps = row.maps.Get();
+    EXPECT_EQ(Remap(row.before, &maps), row.after);
   }
 }
 
@@ -143,8 +161,16 @@ class RandomMaps {
   }
 
   Maps NextMaps() {
-    static const LONG flags[] = {0,      kMoved, kDeleted,        kNew,           kNew | kMoved,
-                                 kInter, kNew | kInter, kDeleted | kMoved, kInter | kDeleted, kMoved | TRANSMAP_PNTFLAG_WELDED};
+    static const LONG flags[] = {0,
+                                 kMoved,
+                                 kDeleted,
+                                 kNew,
+                                 kNew | kMoved,
+                                 kInter,
+                                 kNew | kInter,
+                                 kDeleted | kMoved,
+                                 kInter | kDeleted,
+                                 kMoved | TRANSMAP_PNTFLAG_WELDED};
     Maps maps;
     maps.inters.resize(Uniform(0, 4));
     for (TransPointInterData& inter : maps.inters)
@@ -207,7 +233,10 @@ TEST_F(RemapPointsTest, DeltasFollowAUsersEdit) {
   };
   const Case cases[] = {
       {"delete and move", [](headless::PointEdit& e) { e.Delete(2).Delete(7).Move(10, 0).Move(3, 9); }},
-      {"weld", [](headless::PointEdit& e) { e.Weld(4, {5, 6}).Weld(10, {1}); }},
+      {"weld",
+       [](headless::PointEdit& e) {
+         e.Weld(4, {5, 6}).Weld(10, {1});
+       }},
       {"weld and delete", [](headless::PointEdit& e) { e.Weld(2, {3}).Delete(0); }},
       {"interpolate", [](headless::PointEdit& e) { e.InsertInterpolated(1, 2, 0.25f).InsertInterpolated(4, 5, 0.5f); }},
   };

@@ -14,7 +14,8 @@ using Lines = std::vector<std::string>;
 
 const std::string kFolder = std::string(ODDMERE_PLUGIN_DIR) + "/Quellary";
 
-const Lines kFailureTail = {"Further initialization skipped.", "If you are unable to determine the reason for this error,",
+const Lines kFailureTail = {"Further initialization skipped.",
+                            "If you are unable to determine the reason for this error,",
                             "and re-installing the plugin does not correct it,", "contact the programmer."};
 
 class QuellaryStartupTest : public headless::LoadedLibraryTest {
@@ -62,8 +63,8 @@ TEST_F(QuellaryStartupTest, StartsAndReportsEveryRegistration) {
     LONG id;
     const char* name;
   };
-  for (const ExpectedType& e : {ExpectedType{1016473, "MorphBaseStorageData"},
-                                ExpectedType{1016474, "MorphTargetStorageData"}}) {
+  for (const ExpectedType& e :
+       {ExpectedType{1016473, "MorphBaseStorageData"}, ExpectedType{1016474, "MorphTargetStorageData"}}) {
     const host::DataTypePlugin* type = host::Registry::Get().FindDataType(e.id);
     ASSERT_NE(type, nullptr) << e.id;
     EXPECT_EQ(headless::Utf8(type->values.name), e.name);
@@ -80,8 +81,8 @@ TEST_F(QuellaryStartupTest, AnswersEachActionAndMessage) {
     LONG id;
     LONG result;
   };
-  for (const Case& c : {Case{0, 1}, Case{1000, 1}, Case{1001, 1}, Case{2, -1}, Case{999, -1}, Case{1002, -1},
-                        Case{-1, -1}, Case{1, 1}})
+  for (const Case& c :
+       {Case{0, 1}, Case{1000, 1}, Case{1001, 1}, Case{2, -1}, Case{999, -1}, Case{1002, -1}, Case{-1, -1}, Case{1, 1}})
     EXPECT_EQ(host_.Message(*module_, c.id), c.result) << c.id;
 }
 

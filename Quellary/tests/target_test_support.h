@@ -16,8 +16,7 @@ using DeltaList = std::vector<std::pair<LONG, Vector>>;
 // The deltas in list order.
 inline DeltaList Deltas(const MorphTargetStorage& storage) {
   DeltaList deltas;
-  for (const MorphTargetStorage::MorphDelta* d = storage.GetFirstDelta(); d; d = d->GetNextDelta())
-    deltas.emplace_back(d->index, d->delta);
+  for (const MorphTargetStorage::MorphDelta* d : storage.deltas) deltas.emplace_back(d->index, d->delta);
   return deltas;
 }
 

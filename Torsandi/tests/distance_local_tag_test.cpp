@@ -1,5 +1,4 @@
 #include "KinematicExpressions/DistanceLocalTag.h"
-
 #include "tag_fixture.h"
 
 namespace {
@@ -95,8 +94,8 @@ TEST_F(DistanceLocalTagTest, AMissingFourthObjectLeavesThree) {
   Data(tag_).SetLong(DISTANCE_OBJECT_COUNT, 4);
   Switch(DISTANCE_POSITION_X);
   Execute(tag_);
-  EXPECT_EQ(headless::ConsoleText(), (Lines{S(IDS_DISTANCE_WARNING), S(IDS_DISTANCE_OBJECT4_NAME),
-                                            S(IDS_DISTANCE_GOING_ON_WITH_THREE)}));
+  EXPECT_EQ(headless::ConsoleText(),
+            (Lines{S(IDS_DISTANCE_WARNING), S(IDS_DISTANCE_OBJECT4_NAME), S(IDS_DISTANCE_GOING_ON_WITH_THREE)}));
   EXPECT_EQ(op_->GetPos().x, 4.0f);
 }
 
@@ -226,12 +225,28 @@ TEST_F(DistanceLocalTagTest, Enabling) {
     for (const Case& c : cases) EXPECT_EQ(Enabled(tag_, c.id), c.enabled) << c.id;
   };
   // Two objects, every switch off.
-  check({{1004, false}, {1008, false}, {1005, false}, {1009, false}, {1017, false}, {1023, true}, {1024, false},
-         {1016, true}, {1060, true}, {ID_TAG_ENABLED, true}, {1040, false}});
+  check({{1004, false},
+         {1008, false},
+         {1005, false},
+         {1009, false},
+         {1017, false},
+         {1023, true},
+         {1024, false},
+         {1016, true},
+         {1060, true},
+         {ID_TAG_ENABLED, true},
+         {1040, false}});
   data.SetLong(DISTANCE_OBJECT_COUNT, 3);
   data.SetBool(1016, TRUE);
-  check({{1004, true}, {1008, true}, {1005, false}, {1017, true}, {1018, true}, {1019, true}, {1020, false},
-         {1021, true}, {1022, true}});
+  check({{1004, true},
+         {1008, true},
+         {1005, false},
+         {1017, true},
+         {1018, true},
+         {1019, true},
+         {1020, false},
+         {1021, true},
+         {1022, true}});
   data.SetLong(DISTANCE_OBJECT_COUNT, 4);
   data.SetBool(1023, TRUE);
   check({{1005, true}, {1009, true}, {1020, true}, {1024, true}, {1027, true}});
@@ -244,7 +259,8 @@ TEST_F(DistanceLocalTagTest, Enabling) {
 }
 
 TEST_F(DistanceLocalTagTest, HelpText) {
-  const std::string named = "\n" + S(IDS_COMBINED_OBJECT) + ":  (" + S(IDS_LEVELS_UP) + ": 0, " + S(IDS_LEVELS_DOWN) + ": 0)";
+  const std::string named =
+      "\n" + S(IDS_COMBINED_OBJECT) + ":  (" + S(IDS_LEVELS_UP) + ": 0, " + S(IDS_LEVELS_DOWN) + ": 0)";
   EXPECT_EQ(HelpText(tag_), S(IDS_DISTANCELOCALTAG) + named + named);
 
   Link(1, Vector());

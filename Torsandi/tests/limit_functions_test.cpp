@@ -14,14 +14,21 @@ TEST(HardLimitTest, ClampsByTypeAndRaisesTheFlagOnlyOnAChange) {
     bool raised;
   };
   const Case cases[] = {
-      {5, 10, 20, LIMIT_AT_LEAST, 10, true},   {15, 10, 20, LIMIT_AT_LEAST, 15, false},
-      {10, 10, 20, LIMIT_AT_LEAST, 10, false}, {25, 0, 20, LIMIT_AT_MOST, 20, true},
-      {-25, 0, 20, LIMIT_AT_MOST, -25, false}, {7, 3, 9, LIMIT_HOLD, 3, true},
-      {-100, 3, 9, LIMIT_HOLD, 3, true},       {3, 3, 9, LIMIT_HOLD, 3, false},
-      {-15, -10, 10, LIMIT_BETWEEN, -10, true}, {15, -10, 10, LIMIT_BETWEEN, 10, true},
-      {3, -10, 10, LIMIT_BETWEEN, 3, false},   {5, 10, 0, LIMIT_BETWEEN, 0, true},  // the maximum wins
-      {0, 10, 0, LIMIT_BETWEEN, 0, true},      // both steps ran, back where it started
-      {5, 10, 20, LIMIT_NONE, 5, false},       {5, 10, 20, 7, 5, false},
+      {5, 10, 20, LIMIT_AT_LEAST, 10, true},
+      {15, 10, 20, LIMIT_AT_LEAST, 15, false},
+      {10, 10, 20, LIMIT_AT_LEAST, 10, false},
+      {25, 0, 20, LIMIT_AT_MOST, 20, true},
+      {-25, 0, 20, LIMIT_AT_MOST, -25, false},
+      {7, 3, 9, LIMIT_HOLD, 3, true},
+      {-100, 3, 9, LIMIT_HOLD, 3, true},
+      {3, 3, 9, LIMIT_HOLD, 3, false},
+      {-15, -10, 10, LIMIT_BETWEEN, -10, true},
+      {15, -10, 10, LIMIT_BETWEEN, 10, true},
+      {3, -10, 10, LIMIT_BETWEEN, 3, false},
+      {5, 10, 0, LIMIT_BETWEEN, 0, true},  // the maximum wins
+      {0, 10, 0, LIMIT_BETWEEN, 0, true},  // both steps ran, back where it started
+      {5, 10, 20, LIMIT_NONE, 5, false},
+      {5, 10, 20, 7, 5, false},
       {5, 10, 20, -1, 5, false},
   };
   for (const Case& c : cases) {
@@ -34,8 +41,8 @@ TEST(HardLimitTest, ClampsByTypeAndRaisesTheFlagOnlyOnAChange) {
 
 TEST(HardLimitTest, ANaNValueRaisesTheFlagOnlyWhenHeldAtTheMinimum) {
   const Real nan = std::nanf("");
-  for (LONG type : {LONG{LIMIT_NONE}, LONG{LIMIT_HOLD}, LONG{LIMIT_AT_LEAST}, LONG{LIMIT_AT_MOST},
-                    LONG{LIMIT_BETWEEN}, LONG{7}, LONG{-1}}) {
+  for (LONG type : {LONG{LIMIT_NONE}, LONG{LIMIT_HOLD}, LONG{LIMIT_AT_LEAST}, LONG{LIMIT_AT_MOST}, LONG{LIMIT_BETWEEN},
+                    LONG{7}, LONG{-1}}) {
     SCOPED_TRACE(type);
     LONG applied = FALSE;
     const Real result = HardLimit(nan, 10, 20, type, &applied);
@@ -74,7 +81,8 @@ TEST(SoftLimitTest, SaturationReferenceValues) {
       {0.0f, 0.0},
       {0.5f, 2.0 * 0.5 / 1.5},  // where line and parabola meet
   };
-  for (const Case& c : cases) EXPECT_NEAR(SoftLimit(c.value, -1, 1, SOFTLIMIT_SATURATE, 0.5f), c.expected, 1e-6) << c.value;
+  for (const Case& c : cases)
+    EXPECT_NEAR(SoftLimit(c.value, -1, 1, SOFTLIMIT_SATURATE, 0.5f), c.expected, 1e-6) << c.value;
 }
 
 TEST(SoftLimitTest, SaturationScalesToTheRange) {

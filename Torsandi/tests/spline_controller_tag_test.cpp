@@ -1,7 +1,6 @@
-#include "KinematicExpressions/SplineControllerTag.h"
-
 #include <algorithm>
 
+#include "KinematicExpressions/SplineControllerTag.h"
 #include "tag_fixture.h"
 
 namespace {
@@ -14,7 +13,8 @@ class SplineControllerTagTest : public TagTest {
  protected:
   void SetUp() override {
     TagTest::SetUp();
-    spline_ = ToSpline(headless::AddPointObject(doc_, "Spline", {kUntouched, kUntouched, kUntouched}, nullptr, Ospline));
+    spline_ =
+        ToSpline(headless::AddPointObject(doc_, "Spline", {kUntouched, kUntouched, kUntouched}, nullptr, Ospline));
     spline_->ResizeTangents(3);
     for (LONG i = 0; i < 3; ++i) spline_->GetTangentW()[i] = Tangent{kUntouched, kUntouched};
     tag_ = AddTag(spline_, ID_SPLINECONTROLLERTAG);
@@ -89,7 +89,7 @@ TEST_F(SplineControllerTagTest, GlobalChoicesLandInTheWorldUnderAMovedSpline) {
   // The spline at (100, 0, 0) turned a quarter heading: world (100, 0, 50)
   // is -50 along its x axis.
   spline_->SetPos(Vector(100, 0, 0));
-  spline_->SetRot(Vector(static_cast<float>(kPi / 2), 0, 0));
+  spline_->SetRot(Vector(static_cast<float>(PI / 2), 0, 0));
   BaseObject* point = Driver(SPLINE_POINT_LINK, "P", Vector(100, 0, 50));
   BaseObject* right = Driver(SPLINE_RIGHT_TANGENT_LINK, "R", Vector(100, 20, 50));
   Data(tag_).SetLong(SPLINE_POINT_INDEX, 2);
@@ -234,10 +234,9 @@ TEST_F(SplineControllerTagTest, HelpText) {
   data.SetLong(SPLINE_LEVELS_UP, 1);
   data.SetLong(SPLINE_LEVELS_DOWN, 3);
   data.SetLong(SPLINE_POINT_INDEX, 2);
-  EXPECT_EQ(HelpText(tag_), S(IDS_SPLINECONTROLLERTAG) + "\n" + S(IDS_POINT_DRIVER) + ": P (" + S(IDS_LINKED) +
-                                ") - " + S(IDS_GLOBAL) + "\n" + S(IDS_LEFT_TANGENT_DRIVER) + ": Left (" +
-                                S(IDS_LEVELS_UP) + ": 1, " + S(IDS_LEVELS_DOWN) + ": 3) - " + S(IDS_LOCAL) + index +
-                                "2");
+  EXPECT_EQ(HelpText(tag_), S(IDS_SPLINECONTROLLERTAG) + "\n" + S(IDS_POINT_DRIVER) + ": P (" + S(IDS_LINKED) + ") - " +
+                                S(IDS_GLOBAL) + "\n" + S(IDS_LEFT_TANGENT_DRIVER) + ": Left (" + S(IDS_LEVELS_UP) +
+                                ": 1, " + S(IDS_LEVELS_DOWN) + ": 3) - " + S(IDS_LOCAL) + index + "2");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // What the five tags share: the switch and the search by name.
 #include "KinematicExpressions/DistanceLocalTag.h"
+#include "KinematicExpressions/LimitFunctions.h"
 #include "KinematicExpressions/SplineControllerTag.h"
 #include "KinematicExpressions/TargetLocalTag.h"
 #include "KinematicExpressions/TransformationApplyLocalTag.h"
 #include "KinematicExpressions/TransformationLimitTag.h"
-#include "KinematicExpressions/LimitFunctions.h"
 #include "tag_fixture.h"
 
 namespace {

@@ -14,8 +14,6 @@ namespace torsandi_test {
 
 using Lines = std::vector<std::string>;
 
-const double kPi = 3.14159265358979323846;
-
 // The plug-in started in-process, a fresh active document and an empty console.
 class TagTest : public ::testing::Test {
  protected:

@@ -1,5 +1,4 @@
 #include "KinematicExpressions/TargetLocalTag.h"
-
 #include "tag_fixture.h"
 
 namespace {
@@ -45,9 +44,9 @@ TEST_F(TargetLocalTagTest, AimsHeadingAndPitchAndKeepsTheBank) {
   };
   const Case cases[] = {
       {Vector(0, 0, 100), Vector(0, 0, 0.3f)},
-      {Vector(0, 100, 100), Vector(0, static_cast<float>(kPi / 4), 0.3f)},
-      {Vector(100, 0, 0), Vector(static_cast<float>(kPi / 2), 0, 0.3f)},
-      {Vector(-50, -50, 0), Vector(static_cast<float>(-kPi / 2), static_cast<float>(-kPi / 4), 0.3f)},
+      {Vector(0, 100, 100), Vector(0, static_cast<float>(PI / 4), 0.3f)},
+      {Vector(100, 0, 0), Vector(static_cast<float>(PI / 2), 0, 0.3f)},
+      {Vector(-50, -50, 0), Vector(static_cast<float>(-PI / 2), static_cast<float>(-PI / 4), 0.3f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.target.x << " " << c.target.y << " " << c.target.z);
@@ -74,10 +73,10 @@ TEST_F(TargetLocalTagTest, AimsInTheParentsFrame) {
   // The parent at (10, 0, 0) turned a quarter heading: its x axis is world -z,
   // so a target at world (10, 0, -50) lies at (50, 0, 0) in its frame.
   BaseObject* parent = Null("Parent", Vector(10, 0, 0));
-  parent->SetRot(Vector(static_cast<float>(kPi / 2), 0, 0));
+  parent->SetRot(Vector(static_cast<float>(PI / 2), 0, 0));
   Build(Vector(10, 0, -50), parent);
   Execute(tag_);
-  ExpectNear(aimer_->GetRot(), Vector(static_cast<float>(kPi / 2), 0, 0));
+  ExpectNear(aimer_->GetRot(), Vector(static_cast<float>(PI / 2), 0, 0));
   ExpectAimsAtTarget();
 }
 
@@ -107,7 +106,7 @@ TEST_F(TargetLocalTagTest, FindsTheTargetByNameWhenTheLinkIsEmpty) {
   tag_ = AddTag(aimer_, ID_TARGETLOCALTAG);
   Data(tag_).SetString(TARGET_NAME, "Goal");
   Execute(tag_);
-  EXPECT_NEAR(aimer_->GetRot().x, kPi / 2, 1e-6);
+  EXPECT_NEAR(aimer_->GetRot().x, PI / 2, 1e-6);
   EXPECT_TRUE(headless::ConsoleText().empty());
 }
 
@@ -159,8 +158,8 @@ TEST_F(TargetLocalTagTest, HelpText) {
   data.SetLong(TARGET_LEVELS_DOWN, -1);
   data.SetBool(TARGET_AIM_PITCH, FALSE);
   data.SetBool(ID_TAG_ENABLED, FALSE);
-  EXPECT_EQ(HelpText(tag_), name + "\n" + S(IDS_TARGET) + ": Goal (" + S(IDS_LEVELS_UP) + ": 2, " +
-                                S(IDS_LEVELS_DOWN) + ": -1)" + "\n" + S(IDS_SWITCHED_OFF));
+  EXPECT_EQ(HelpText(tag_), name + "\n" + S(IDS_TARGET) + ": Goal (" + S(IDS_LEVELS_UP) + ": 2, " + S(IDS_LEVELS_DOWN) +
+                                ": -1)" + "\n" + S(IDS_SWITCHED_OFF));
 }
 
 }  // namespace

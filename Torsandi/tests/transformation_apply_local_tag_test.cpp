@@ -1,16 +1,15 @@
-#include "KinematicExpressions/TransformationApplyLocalTag.h"
-
 #include <cmath>
 
 #include "KinematicExpressions/LimitFunctions.h"
+#include "KinematicExpressions/TransformationApplyLocalTag.h"
 #include "tag_fixture.h"
 
 namespace {
 
 using namespace torsandi_test;
 
-Real Radians(double degrees) { return static_cast<Real>(degrees * kPi / 180.0); }
-double Degrees(double radians) { return radians * 180.0 / kPi; }
+Real Radians(double degrees) { return static_cast<Real>(degrees * PI / 180.0); }
+double Degrees(double radians) { return radians * 180.0 / PI; }
 
 class TransformationApplyLocalTagTest : public TagTest {
  protected:
@@ -81,8 +80,8 @@ TEST_F(TransformationApplyLocalTagTest, EverySourceChannel) {
   const Vector rot(0.5f, 0.25f, -0.125f);
   Place(source_, Vector(1, 2, 3), rot, Vector(1.5f, 2.5f, 3.5f));
 
-  const double expected[18] = {1,  2,  3,  Degrees(0.5), Degrees(0.25), Degrees(-0.125), 1.5, 2.5, 3.5,
-                               12, 4,  6,  Degrees(0.5), Degrees(0.25), Degrees(-0.125), 3,   5,   7};
+  const double expected[18] = {1,  2, 3, Degrees(0.5), Degrees(0.25), Degrees(-0.125), 1.5, 2.5, 3.5,
+                               12, 4, 6, Degrees(0.5), Degrees(0.25), Degrees(-0.125), 3,   5,   7};
   for (LONG channel = 0; channel < 18; ++channel) {
     Drive(APPLY_POSITION_X, channel, 0);
     Execute(tag_);
@@ -110,7 +109,7 @@ TEST_F(TransformationApplyLocalTagTest, RotationsTravelInDegrees) {
   Drive(APPLY_ROTATION_H, 0, 0);  // from local position X
   Drive(APPLY_POSITION_X, 3, 0);  // from local heading
   Execute(tag_);
-  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(kPi / 2));
+  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(PI / 2));
   EXPECT_NEAR(op_->GetPos().x, Degrees(0.5), 1e-4);
 }
 
@@ -148,7 +147,7 @@ TEST_F(TransformationApplyLocalTagTest, TheSoftLimitShapesTheValue) {
   Soften(APPLY_ROTATION_H, -1, 1, SOFTLIMIT_SATURATE, 0.5f);
   Execute(tag_);
   EXPECT_NEAR(op_->GetPos().x, 1.0 - 4.0 / 3.0 * 0.0625, 1e-6);
-  EXPECT_NEAR(op_->GetRot().x, (1.0 / 3.0) * kPi / 180.0, 1e-7);
+  EXPECT_NEAR(op_->GetRot().x, (1.0 / 3.0) * PI / 180.0, 1e-7);
 }
 
 TEST_F(TransformationApplyLocalTagTest, TheSoftLimitWithItsDefaultBoundsGivesZeroNeverNaN) {
@@ -187,7 +186,7 @@ TEST_F(TransformationApplyLocalTagTest, AGlobalChannelRebuildsTheWholeGlobalMatr
   Drive(APPLY_POSITION_X, 0, 1);
   Execute(tag_);
   ExpectNear(op_->GetPos(), Vector(50, 2, 3));
-  ExpectNear(op_->GetRot(), Vector(static_cast<float>(7.0 - 2 * kPi), 0, 0));
+  ExpectNear(op_->GetRot(), Vector(static_cast<float>(7.0 - 2 * PI), 0, 0));
   ExpectNear(op_->GetScale(), Vector(2, 2, 2));
 }
 
@@ -253,7 +252,8 @@ TEST_F(TransformationApplyLocalTagTest, Enabling) {
   EXPECT_TRUE(Enabled(tag_, b + APPLY_SOFT_SHAPE));
   data.SetBool(b + APPLY_ON, FALSE);
   EXPECT_FALSE(Enabled(tag_, b + APPLY_SOFT_SHAPE));
-  for (LONG id : {LONG{b}, LONG{ID_TAG_ENABLED}, LONG{APPLY_SOURCE_NAME}, LONG{1006}, LONG{1007}}) EXPECT_TRUE(Enabled(tag_, id)) << id;
+  for (LONG id : {LONG{b}, LONG{ID_TAG_ENABLED}, LONG{APPLY_SOURCE_NAME}, LONG{1006}, LONG{1007}})
+    EXPECT_TRUE(Enabled(tag_, id)) << id;
 }
 
 TEST_F(TransformationApplyLocalTagTest, SourceChannelDescriptions) {
@@ -263,8 +263,8 @@ TEST_F(TransformationApplyLocalTagTest, SourceChannelDescriptions) {
     std::string text;
   };
   const Case cases[] = {
-      {13, 0, "P" + g + "->" + l}, {0, 1, "X" + l + "->" + g}, {8, 2, "SZ" + l},
-      {17, 1, "SZ" + g + "->" + g}, {18, 0, "->" + l},        {-1, 5, ""},
+      {13, 0, "P" + g + "->" + l},  {0, 1, "X" + l + "->" + g}, {8, 2, "SZ" + l},
+      {17, 1, "SZ" + g + "->" + g}, {18, 0, "->" + l},          {-1, 5, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(headless::Utf8(GetSourceChannelDesc(c.channel, c.mode)), c.text) << c.channel;
 }
@@ -286,10 +286,11 @@ TEST_F(TransformationApplyLocalTagTest, HelpText) {
   Drive(APPLY_ROTATION_H, 4, 0, -1.25f, 30.0f);
   const std::string linked = "\n" + S(IDS_OBJECT) + ": Source (" + S(IDS_LINKED) + ")";
   const std::string l = S(IDS_LOCAL), g = S(IDS_GLOBAL);
-  EXPECT_EQ(HelpText(tag_), S(IDS_TRANSFORMATIONAPPLYLOCALTAG) + linked +
-                                line(IDS_ROTATION, "; ", "(-1.25, --, --)", "(30, --, --)", "(P" + l + "->" + l + ", --, --)") +
-                                line(IDS_POSITION, ", ", "(--, --, 2)", "(--, --, 0.5)", "(--, --, X" + g + "->" + g + ")") +
-                                line(IDS_SCALE, ", ", none, none, none));
+  EXPECT_EQ(HelpText(tag_),
+            S(IDS_TRANSFORMATIONAPPLYLOCALTAG) + linked +
+                line(IDS_ROTATION, "; ", "(-1.25, --, --)", "(30, --, --)", "(P" + l + "->" + l + ", --, --)") +
+                line(IDS_POSITION, ", ", "(--, --, 2)", "(--, --, 0.5)", "(--, --, X" + g + "->" + g + ")") +
+                line(IDS_SCALE, ", ", none, none, none));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-#include "KinematicExpressions/TransformationLimitTag.h"
-
 #include "KinematicExpressions/LimitFunctions.h"
+#include "KinematicExpressions/TransformationLimitTag.h"
 #include "tag_fixture.h"
 
 namespace {
@@ -76,11 +75,11 @@ TEST_F(TransformationLimitTagTest, AValueWithinItsLimitIsNotWritten) {
 }
 
 TEST_F(TransformationLimitTagTest, RotationIsLimitedInDegrees) {
-  const Real heading = static_cast<Real>(120.0 * kPi / 180.0);
+  const Real heading = static_cast<Real>(120.0 * PI / 180.0);
   Place(Vector(), Vector(heading, 0.25f, -0.5f), Vector(1, 1, 1));
   Limit(LIMIT_ROTATION_H, LIMIT_AT_MOST, 0, 0, 90);
   Execute(tag_);
-  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(kPi / 2));
+  EXPECT_FLOAT_EQ(op_->GetRot().x, static_cast<float>(PI / 2));
   EXPECT_EQ(op_->GetRot().y, 0.25f);
   EXPECT_EQ(op_->GetRot().z, -0.5f);
 }
@@ -140,8 +139,10 @@ TEST_F(TransformationLimitTagTest, EnablingFollowsTheLimitType) {
     LONG type;
     bool mode, minimum, maximum;
   };
-  const Case cases[] = {{LIMIT_NONE, false, false, false}, {LIMIT_HOLD, true, true, false},
-                        {LIMIT_AT_LEAST, true, true, false}, {LIMIT_AT_MOST, true, false, true},
+  const Case cases[] = {{LIMIT_NONE, false, false, false},
+                        {LIMIT_HOLD, true, true, false},
+                        {LIMIT_AT_LEAST, true, true, false},
+                        {LIMIT_AT_MOST, true, false, true},
                         {LIMIT_BETWEEN, true, true, true}};
   for (const Case& c : cases) {
     for (LONG channel : {LIMIT_ROTATION_H, LIMIT_POSITION_Z, LIMIT_SCALE_Z}) {

@@ -14,12 +14,12 @@
 
 // A property every input must keep; a broken one aborts, which libFuzzer
 // and the replay test both report as a find.
-#define FUZZ_CHECK(condition, what)                                                              \
-  do {                                                                                           \
-    if (!(condition)) {                                                                          \
+#define FUZZ_CHECK(condition, what)                                                           \
+  do {                                                                                        \
+    if (!(condition)) {                                                                       \
       std::fprintf(stderr, "fuzz property broken: %s (%s:%d)\n", (what), __FILE__, __LINE__); \
-      std::abort();                                                                              \
-    }                                                                                            \
+      std::abort();                                                                           \
+    }                                                                                         \
   } while (0)
 
 // Each target starts what it needs in the first and is handed every input
@@ -46,10 +46,10 @@ inline void StartInProcess(const char* name) {
 }
 
 // LLVMFuzzerInitialize of a target whose plug-in is compiled in.
-#define FUZZ_IN_PROCESS_PLUGIN(name)                               \
-  extern "C" int LLVMFuzzerInitialize(int*, char***) {             \
-    fuzz::StartInProcess(name);                                    \
-    return 0;                                                      \
+#define FUZZ_IN_PROCESS_PLUGIN(name)                   \
+  extern "C" int LLVMFuzzerInitialize(int*, char***) { \
+    fuzz::StartInProcess(name);                        \
+    return 0;                                          \
   }
 
 // The bytes as UTF-8 text; faulty sequences come out as the codec reads them.

@@ -1,14 +1,14 @@
 // A name expression, and after the first line break a structure-name list:
-// the expression parses or says why not, dumps one line per node, and
-// matches a small tree of objects alike however often it is asked; an
+// the expression parses or says why and where not, dumps one line per node,
+// and matches a small tree of objects alike however often it is asked; an
 // object without parents matches alike with and without them.
 #include <string>
 #include <vector>
 
 #include "foundation/NameExpressionMatch.h"
+#include "foundation/NamedStructureIds.h"
 #include "foundation/Parser.h"
 #include "fuzz_target.h"
-#include "organiser/BrimwickIds.h"
 
 namespace {
 
@@ -69,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string names = lineBreak == std::string::npos ? "" : input.substr(lineBreak + 1);
   scene.leafNames->GetDataInstance()->SetString(NAMEDSTRUCTURETAG_NAMES, host::FromUtf8(names));
 
-  LONG error = -1;
-  ParseNode* tree = ParseExpression(host::FromUtf8(expression), PARSENODE_CLASS_NSID, &error);
-  FUZZ_CHECK((error == PARSE_OK) == (tree != nullptr), "a tree exactly when the text parses");
+  const String text = host::FromUtf8(expression);
+  ParseError error;
+  ParseNode* tree = ParseExpression(text, PARSENODE_CLASS_NSID, &error);
+  FUZZ_CHECK((error.code == PARSE_OK) == (tree != nullptr), "a tree exactly when the text parses");
+  FUZZ_CHECK(error.position >= 0 && error.position <= text.GetLength(), "an error is placed within the text");
   if (tree) {
     headless::ClearCaptures();
     tree->Dump(0);

@@ -6,13 +6,13 @@
 // Kinds of CaseRange rows.
 enum : LONG {
   CASE_RANGE_END = -1,
-  CASE_RANGE_NONE = 0,       // no case
-  CASE_RANGE_UPPER = 1,      // upper-case letters
+  CASE_RANGE_NONE = 0,        // no case
+  CASE_RANGE_UPPER = 1,       // upper-case letters
   CASE_RANGE_EVEN_UPPER = 2,  // pairs, upper case on the even code point
   CASE_RANGE_ODD_UPPER = 3,   // pairs, upper case on the odd code point
-  CASE_RANGE_LOWER = 4,      // lower-case letters
-  CASE_RANGE_TITLE = 5,      // title-case digraphs: both mappings through the specials
-  CASE_RANGE_IPA = 6,        // lower case that only raises
+  CASE_RANGE_LOWER = 4,       // lower-case letters
+  CASE_RANGE_TITLE = 5,       // title-case digraphs: both mappings through the specials
+  CASE_RANGE_IPA = 6,         // lower case that only raises
 };
 
 // One run of code points that change case alike. delta is the distance to

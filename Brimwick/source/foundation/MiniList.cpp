@@ -1,16 +1,11 @@
 #include "MiniList.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "ConsoleLines.h"
 
 CMiniListNode::~CMiniListNode() = default;
 
-CMiniListNode* CMiniListNode::Clone() const {
-  CMiniListNode* copy = NewObj<CMiniListNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CMiniListNode::CopyTo(CMiniListNode* dest) const {
+void CMiniListNode::CopyFields(CMiniListNode* dest) const {
   dest->name = name;
   dest->displayId = displayId;
   dest->selected = FALSE;
@@ -54,8 +49,8 @@ void CMiniList::MoveSelectedTo(CTinyList* target, Bool select) {
 
 void CMiniList::AppendCopiesTo(CTinyList* target, Bool select) const {
   if (!target) return;
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) {
-    CMiniListNode* copy = node->Clone();
+  for (const CMiniListNode* node : *this) {
+    CMiniListNode* copy = node->CloneAs();
     if (!copy) continue;
     copy->selected = select;
     target->Append(copy);
@@ -64,9 +59,9 @@ void CMiniList::AppendCopiesTo(CTinyList* target, Bool select) const {
 
 void CMiniList::AppendSelectedCopiesTo(CTinyList* target, Bool select) const {
   if (!target) return;
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) {
+  for (const CMiniListNode* node : *this) {
     if (!node->selected) continue;
-    CMiniListNode* copy = node->Clone();
+    CMiniListNode* copy = node->CloneAs();
     if (!copy) continue;
     copy->selected = select;
     target->Append(copy);
@@ -92,7 +87,7 @@ void CMiniList::DeleteSelected() {
 }
 
 void CMiniList::DeselectAll() {
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext()) node->selected = FALSE;
+  for (CMiniListNode* node : *this) node->selected = FALSE;
 }
 
 void CMiniList::MoveSelectedUp() {
@@ -130,16 +125,14 @@ void CMiniList::MoveSelectedToBottom() {
 }
 
 CMiniListNode* CMiniList::FindByName(const String& name) const {
-  for (CMiniListNode* node = GetFirst(); node; node = node->GetNext())
-    if (node->name == name) return node;
-  return nullptr;
+  return FindFirst([&name](const CMiniListNode* node) { return node->name == name; });
 }
 
 void CMiniList::ReadSelectionFromView(SimpleListView* view) {
   if (!view) return;
-  BaseSelect* lines = BaseSelect::Alloc();
+  OwnedBaseSelect lines(BaseSelect::Alloc());
   if (!lines) return;
-  view->GetSelection(lines);
+  view->GetSelection(lines.Get());
   DeselectAll();
   LONG left = lines->GetCount();
   LONG line = 0;
@@ -148,18 +141,16 @@ void CMiniList::ReadSelectionFromView(SimpleListView* view) {
     node->selected = TRUE;
     --left;
   }
-  BaseSelect::Free(lines);
 }
 
 void CMiniList::WriteSelectionToView(SimpleListView* view) const {
   if (!view) return;
-  BaseSelect* lines = BaseSelect::Alloc();
+  OwnedBaseSelect lines(BaseSelect::Alloc());
   if (!lines) return;
   LONG line = 0;
   for (CMiniListNode* node = GetFirst(); node; node = node->GetNext(), ++line)
     if (node->selected) lines->Select(line);
-  view->SetSelection(lines);
-  BaseSelect::Free(lines);
+  view->SetSelection(lines.Get());
 }
 
 String CMiniList::ToString() const {

@@ -1,23 +1,17 @@
 #ifndef BRIMWICK_MINI_LIST_H
 #define BRIMWICK_MINI_LIST_H
 
-#include "BaseClasses/TinyList.h"
+#include "BaseClasses/TinyListOf.h"
 #include "c4d.h"
 
 // An entry of a CMiniList: a name and a selection flag.
-class CMiniListNode : public CTinyListNode {
+class CMiniListNode : public TinyListNodeOf<CMiniListNode> {
  public:
   CMiniListNode() = default;
   ~CMiniListNode() override;
 
-  CMiniListNode* GetNext() const { return static_cast<CMiniListNode*>(CTinyListNode::GetNext()); }
-  CMiniListNode* GetPrev() const { return static_cast<CMiniListNode*>(CTinyListNode::GetPrev()); }
-
-  // A new CMiniListNode with this node's data; null without memory.
-  CMiniListNode* Clone() const override;
-  using CTinyListNode::CopyTo;
   // Copies name and displayId; the copy is never selected.
-  virtual void CopyTo(CMiniListNode* dest) const;
+  void CopyFields(CMiniListNode* dest) const;
   virtual String ToString() const;
   // Three console lines.
   virtual void Dump(LONG indent) const;
@@ -31,13 +25,10 @@ class CMiniListNode : public CTinyListNode {
 // on the selected nodes. Line i of a list view shows the node at position i.
 // In the operations with a target, every node that arrives there gets
 // selected = select.
-class CMiniList : public CTinyList {
+class CMiniList : public TinyListOf<CMiniListNode> {
  public:
   CMiniList() = default;
   ~CMiniList() override;
-
-  CMiniListNode* GetFirst() const { return static_cast<CMiniListNode*>(CTinyList::GetFirst()); }
-  CMiniListNode* GetLast() const { return static_cast<CMiniListNode*>(CTinyList::GetLast()); }
 
   // A new list with copies of the nodes, none selected; null without memory.
   CMiniList* Clone() const override;
@@ -69,6 +60,15 @@ class CMiniList : public CTinyList {
 
   String ToString() const;
   void Dump(LONG indent) const;
+};
+
+// A CMiniList of T nodes only, typed.
+template <class T>
+class MiniListOf : public TinyListOf<T, CMiniList> {
+ public:
+  T* FindByName(const String& name) const {
+    return this->FindFirst([&name](const T* node) { return node->name == name; });
+  }
 };
 
 #endif

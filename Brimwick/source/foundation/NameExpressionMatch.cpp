@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "../organiser/BrimwickIds.h"
 #include "BaseClasses/SceneHelpers.h"
 #include "ConsoleLines.h"
+#include "NamedStructureIds.h"
 #include "Tokenizer.h"
 
 namespace {
@@ -40,7 +40,8 @@ class SmallPointerArray {
 
 LONG CountNameNodes(ParseNode* tree) {
   LONG count = 0;
-  for (; tree; tree = tree->next) count += (tree->type == PARSENODE_NAME && Flagged(tree)) + CountNameNodes(tree->child);
+  for (; tree; tree = tree->next)
+    count += (tree->type == PARSENODE_NAME && Flagged(tree)) + CountNameNodes(tree->child);
   return count;
 }
 
@@ -61,9 +62,8 @@ class NameNodeIndex {
   explicit NameNodeIndex(ParseNode* tree) : tree_(tree), count_(CountNameNodes(tree)), array_(count_) {
     if (!nodes_) return;
     CollectNameNodes(tree, nodes_);
-    std::sort(nodes_, nodes_ + count_, [](const ParseNodeNSId* a, const ParseNodeNSId* b) {
-      return a->contents.Compare(b->contents) < 0;
-    });
+    std::sort(nodes_, nodes_ + count_,
+              [](const ParseNodeNSId* a, const ParseNodeNSId* b) { return a->contents.Compare(b->contents) < 0; });
   }
   NameNodeIndex(const NameNodeIndex&) = delete;
   NameNodeIndex& operator=(const NameNodeIndex&) = delete;
@@ -90,18 +90,12 @@ void PrintNamesError(LONG id, const String& detail = String()) {
 
 void PrintTokenizerError(LONG type, const String& token) {
   switch (type) {
-    case TOKEN_ERROR_CHARACTER:
-      return PrintNamesError(IDS_NAMES_BAD_CHARACTER, token);
-    case TOKEN_ERROR_SPECIAL:
-      return PrintNamesError(IDS_NAMES_SPECIAL_CHARACTER, token);
-    case TOKEN_ERROR_CONTROL:
-      return PrintNamesError(IDS_NAMES_CONTROL_CHARACTER);
-    case TOKEN_ERROR_DOLLAR:
-      return PrintNamesError(IDS_NAMES_DOLLAR);
-    case TOKEN_ERROR_AT:
-      return PrintNamesError(IDS_NAMES_AT);
-    default:
-      return PrintNamesError(IDS_NAMES_OPEN_QUOTE);
+    case TOKEN_ERROR_CHARACTER: return PrintNamesError(IDS_NAMES_BAD_CHARACTER, token);
+    case TOKEN_ERROR_SPECIAL: return PrintNamesError(IDS_NAMES_SPECIAL_CHARACTER, token);
+    case TOKEN_ERROR_CONTROL: return PrintNamesError(IDS_NAMES_CONTROL_CHARACTER);
+    case TOKEN_ERROR_DOLLAR: return PrintNamesError(IDS_NAMES_DOLLAR);
+    case TOKEN_ERROR_AT: return PrintNamesError(IDS_NAMES_AT);
+    default: return PrintNamesError(IDS_NAMES_OPEN_QUOTE);
   }
 }
 
@@ -125,11 +119,8 @@ Bool MarkToken(NameNodeIndex& index, const String& token, LONG type, Bool* value
       }
       *value = FALSE;
       return TRUE;
-    case TOKEN_SEPARATOR:
-      return TRUE;
-    default:
-      PrintNamesError(IDS_NAMES_TOKEN, token);
-      return FALSE;
+    case TOKEN_SEPARATOR: return TRUE;
+    default: PrintNamesError(IDS_NAMES_TOKEN, token); return FALSE;
   }
 }
 
@@ -178,10 +169,8 @@ Bool EvaluateNode(ParseNode* node, LONG* valid) {
       const ParseNodeNSId* flagged = Flagged(node);
       return flagged && flagged->fulfilled;
     }
-    case PARSENODE_DYADIC:
-      return EvaluateDyadic(node, valid);
-    case PARSENODE_MONADIC:
-      return EvaluateMonadic(node, valid);
+    case PARSENODE_DYADIC: return EvaluateDyadic(node, valid);
+    case PARSENODE_MONADIC: return EvaluateMonadic(node, valid);
     default:
       PrintEvaluateError(IDS_EVALUATE_NODE_TYPE, LongToString(node->type) + ", " + node->contents);
       *valid = FALSE;

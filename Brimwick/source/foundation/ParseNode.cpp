@@ -41,12 +41,9 @@ String ParseNodeNSId::ToString() const {
 
 ParseNode* CreateParseNode(LONG nodeClass) {
   switch (nodeClass) {
-    case PARSENODE_CLASS_PLAIN:
-      return NewObj<ParseNode>();
-    case PARSENODE_CLASS_NSID:
-      return NewObj<ParseNodeNSId>();
-    default:
-      return nullptr;
+    case PARSENODE_CLASS_PLAIN: return NewObj<ParseNode>();
+    case PARSENODE_CLASS_NSID: return NewObj<ParseNodeNSId>();
+    default: return nullptr;
   }
 }
 
@@ -72,13 +69,9 @@ LONG CountParseNodes(const ParseNode* tree) {
 
 String ParseNodeTypeName(LONG type) {
   switch (type) {
-    case PARSENODE_NAME:
-      return "Name";
-    case PARSENODE_DYADIC:
-      return "DyadicOp";
-    case PARSENODE_MONADIC:
-      return "MonadicOp";
-    default:
-      return "<Unknown Parse Node Type>";
+    case PARSENODE_NAME: return "Name";
+    case PARSENODE_DYADIC: return "DyadicOp";
+    case PARSENODE_MONADIC: return "MonadicOp";
+    default: return "<Unknown Parse Node Type>";
   }
 }

@@ -6,8 +6,8 @@
 // Types of a ParseNode.
 enum : LONG {
   PARSENODE_NAME = 0,
-  PARSENODE_DYADIC = 1,    // two children: left, then right operand
-  PARSENODE_MONADIC = 2,   // one child
+  PARSENODE_DYADIC = 1,   // two children: left, then right operand
+  PARSENODE_MONADIC = 2,  // one child
 };
 
 // Classes of ParseNode that CreateParseNode makes.

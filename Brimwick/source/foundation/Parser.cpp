@@ -8,9 +8,29 @@
 
 namespace {
 
+// How strongly an operator binds, the higher the more: as dyadic where an
+// operand stands before it, as monadic elsewhere. 0, like an operator
+// missing here, binds least.
+struct OperatorPrecedence {
+  const CHAR* text;
+  LONG dyadic;
+  LONG monadic;
+};
+
+const OperatorPrecedence kOperatorPrecedences[] = {
+    {"!", 0, 10}, {"+", 6, 10}, {"-", 6, 10}, {"*", 8, 0},  {"/", 8, 0}, {"<", 4, 0}, {"<=", 4, 0},
+    {">", 4, 0},  {">=", 4, 0}, {"==", 4, 0}, {"<>", 4, 0}, {"&", 3, 0}, {"|", 2, 0},
+};
+
+const OperatorPrecedence* FindOperator(const String& op) {
+  for (const OperatorPrecedence& entry : kOperatorPrecedences)
+    if (op == entry.text) return &entry;
+  return nullptr;
+}
+
 enum class Reduction { kMade, kNone, kNoMemory };
 
-SRNode* Top(const CMiniList* stack) { return static_cast<SRNode*>(stack->GetLast()); }
+SRNode* Top(const ParseStack* stack) { return stack->GetLast(); }
 
 Bool IsKind(const SRNode* entry, LONG kind) { return entry && entry->kind == kind; }
 
@@ -39,7 +59,7 @@ ParseNode* OperatorNode(const SRNode* op, LONG type, LONG nodeClass) {
   return node;
 }
 
-Reduction ReduceMonadic(CMiniList* stack, SRNode* op, SRNode* operand, LONG nodeClass) {
+Reduction ReduceMonadic(ParseStack* stack, SRNode* op, SRNode* operand, LONG nodeClass) {
   ParseNode* node = OperatorNode(op, PARSENODE_MONADIC, nodeClass);
   if (!node) return Reduction::kNoMemory;
   AddParseChild(TakeTree(operand), node);
@@ -48,7 +68,7 @@ Reduction ReduceMonadic(CMiniList* stack, SRNode* op, SRNode* operand, LONG node
   return Reduction::kMade;
 }
 
-Reduction ReduceDyadic(CMiniList* stack, SRNode* left, SRNode* op, SRNode* right, LONG nodeClass) {
+Reduction ReduceDyadic(ParseStack* stack, SRNode* left, SRNode* op, SRNode* right, LONG nodeClass) {
   ParseNode* node = OperatorNode(op, PARSENODE_DYADIC, nodeClass);
   if (!node) return Reduction::kNoMemory;
   AddParseChild(TakeTree(left), node);
@@ -59,7 +79,7 @@ Reduction ReduceDyadic(CMiniList* stack, SRNode* left, SRNode* op, SRNode* right
   return Reduction::kMade;
 }
 
-Reduction Reduce(CMiniList* stack, LONG nodeClass) {
+Reduction Reduce(ParseStack* stack, LONG nodeClass) {
   SRNode* q = Top(stack);
   SRNode* r = q ? q->GetPrev() : nullptr;
   if (!r) return Reduction::kNone;
@@ -86,54 +106,53 @@ LONG TokenizerErrorCode(LONG tokenizerError) {
 // precedence at the top is found without walking down past the operands.
 class CExpressionParser {
  public:
-  CExpressionParser(const String& text, LONG nodeClass, CMiniList* stack)
+  CExpressionParser(const String& text, LONG nodeClass, ParseStack* stack)
       : text_(text), nodeClass_(nodeClass), stack_(stack) {}
 
-  ParseNode* Run(LONG* error) {
+  ParseNode* Run(ParseError* error) {
     for (;;) {
       LONG type = TOKEN_NONE, status = TOKEN_END;
-      const String token = GetNextToken(text_, &pos_, &type, &status);
+      const String token = GetNextToken(text_, &pos_, &type, &status, &tokenStart_);
       if (status == TOKEN_END) return Finish(error);
-      if (status == TOKEN_ERROR) error_ = TokenizerErrorCode(type);
+      if (status == TOKEN_ERROR) Fail(TokenizerErrorCode(type));
       if (status == TOKEN_OK) Shift(token, type);
-      if (error_ != PARSE_OK) break;
+      if (error_.code != PARSE_OK) break;
     }
     *error = error_;
     return nullptr;
   }
 
  private:
-  ParseNode* Finish(LONG* error) {
+  ParseNode* Finish(ParseError* error) {
     if (ReduceWhile(0, FALSE)) {
       SRNode* only = Top(stack_);
       if (only && !only->GetPrev() && only->kind == SRNODE_OPERAND) {
-        *error = PARSE_OK;
+        *error = ParseError();
         return TakeTree(only);
       }
-      error_ = PARSE_ERROR_UNREDUCED;
+      Fail(PARSE_ERROR_UNREDUCED);
     }
     *error = error_;
     return nullptr;
   }
 
+  // The error is placed at the token being read; at the end that is the
+  // text's length.
+  void Fail(LONG code) { error_ = {code, tokenStart_}; }
+
   void Shift(const String& token, LONG type) {
     SRNode* entry = NewObj<SRNode>();
     if (!entry) {
-      error_ = PARSE_ERROR_MEMORY;
+      Fail(PARSE_ERROR_MEMORY);
       return;
     }
     switch (type) {
       case TOKEN_NAME:
-      case TOKEN_QUOTED_NAME:
-        return ShiftName(entry, token);
-      case TOKEN_BRACKET:
-        return ShiftBracket(entry, token);
+      case TOKEN_QUOTED_NAME: return ShiftName(entry, token);
+      case TOKEN_BRACKET: return ShiftBracket(entry, token);
       case TOKEN_OPERATOR:
-      case TOKEN_COMPARISON:
-        return ShiftOperator(entry, token);
-      default:
-        DeleteObj(entry);
-        error_ = PARSE_ERROR_MISPLACED;
+      case TOKEN_COMPARISON: return ShiftOperator(entry, token);
+      default: DeleteObj(entry); Fail(PARSE_ERROR_MISPLACED);
     }
   }
 
@@ -142,7 +161,7 @@ class CExpressionParser {
     stack_->Append(entry);
     entry->tree = CreateParseNode(nodeClass_);
     if (!entry->tree) {
-      error_ = PARSE_ERROR_MEMORY;
+      Fail(PARSE_ERROR_MEMORY);
       return;
     }
     entry->tree->type = PARSENODE_NAME;
@@ -169,14 +188,14 @@ class CExpressionParser {
       return;
     }
     stack_->Append(entry);
-    if (ReduceOnce() != Reduction::kMade) error_ = PARSE_ERROR_BRACKET;
+    if (ReduceOnce() != Reduction::kMade) Fail(PARSE_ERROR_BRACKET);
   }
 
   void ShiftOperator(SRNode* entry, const String& token) {
     entry->name = token;
     if (++operatorCount_ > MAX_PARSE_OPERATORS) {
       DeleteObj(entry);
-      error_ = PARSE_ERROR_TOO_LONG;
+      Fail(PARSE_ERROR_TOO_LONG);
       return;
     }
     SRNode* top = Top(stack_);
@@ -221,7 +240,7 @@ class CExpressionParser {
       const Reduction reduction = ReduceOnce();
       if (reduction == Reduction::kNone) return TRUE;
       if (reduction == Reduction::kNoMemory) {
-        error_ = PARSE_ERROR_MEMORY;
+        Fail(PARSE_ERROR_MEMORY);
         return FALSE;
       }
     }
@@ -229,26 +248,39 @@ class CExpressionParser {
 
   const String& text_;
   const LONG nodeClass_;
-  CMiniList* const stack_;
+  ParseStack* const stack_;
   LONG pos_ = 0;
+  LONG tokenStart_ = 0;
   std::vector<SRNode*> operators_;
   LONG operatorCount_ = 0;
-  LONG error_ = PARSE_OK;
+  ParseError error_;
 };
 
 }  // namespace
 
-ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error) {
-  LONG code = PARSE_OK;
+String ParseError::ToString() const {
+  if (code == PARSE_OK) return "no error";
+  return String("error ") + LongToString(code) + " at " + LongToString(position);
+}
+
+ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error) {
+  ParseError failure;
   ParseNode* tree = nullptr;
-  CMiniList* stack = NewObj<CMiniList>();
+  ParseStack* stack = NewObj<ParseStack>();
   if (stack) {
-    tree = CExpressionParser(text, nodeClass, stack).Run(&code);
+    tree = CExpressionParser(text, nodeClass, stack).Run(&failure);
     DeleteObj(stack);
   } else {
-    code = PARSE_ERROR_MEMORY;
+    failure.code = PARSE_ERROR_MEMORY;
   }
-  if (error) *error = code;
+  if (error) *error = failure;
+  return tree;
+}
+
+ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error) {
+  ParseError failure;
+  ParseNode* tree = ParseExpression(text, nodeClass, &failure);
+  if (error) *error = failure.code;
   return tree;
 }
 
@@ -259,17 +291,16 @@ void PrintParseError(LONG code) {
 }
 
 LONG DyadicOperatorPrecedence(const String& op) {
-  if (op == "*" || op == "/") return 8;
-  if (op == "+" || op == "-") return 6;
-  if (op == "<" || op == "<=" || op == ">" || op == ">=" || op == "==" || op == "<>") return 4;
-  if (op == "&") return 3;
-  if (op == "|") return 2;
-  return 0;
+  const OperatorPrecedence* entry = FindOperator(op);
+  return entry ? entry->dyadic : 0;
 }
 
-LONG MonadicOperatorPrecedence(const String& op) { return op == "!" || op == "+" || op == "-" ? 10 : 0; }
+LONG MonadicOperatorPrecedence(const String& op) {
+  const OperatorPrecedence* entry = FindOperator(op);
+  return entry ? entry->monadic : 0;
+}
 
-LONG TopOperatorPrecedence(const CMiniList* stack) {
+LONG TopOperatorPrecedence(const ParseStack* stack) {
   if (!stack) return 0;
   for (const SRNode* entry = Top(stack); entry; entry = entry->GetPrev()) {
     if (entry->kind == SRNODE_OPEN) return 0;
@@ -278,6 +309,6 @@ LONG TopOperatorPrecedence(const CMiniList* stack) {
   return 0;
 }
 
-Bool ReduceParseStack(CMiniList* stack, LONG nodeClass) {
+Bool ReduceParseStack(ParseStack* stack, LONG nodeClass) {
   return stack && Reduce(stack, nodeClass) == Reduction::kMade;
 }

@@ -252,8 +252,7 @@ class CRegExprCompiler {
                          RegExprNode*& node) {
     if (parameters.GetLength() > 0) Report(REGEXPR_WARNING_PARAMETERS, group);
     if (!nested.IsEmpty()) Report(REGEXPR_WARNING_NESTED, group);
-    node =
-        CreateRegExprNode(name.GetChr(0) == REGEXPR_MARK_ANYSTRING ? REGEXPR_NODE_ANYSTRING : REGEXPR_NODE_ANYCHAR);
+    node = CreateRegExprNode(name.GetChr(0) == REGEXPR_MARK_ANYSTRING ? REGEXPR_NODE_ANYSTRING : REGEXPR_NODE_ANYCHAR);
     return node != nullptr;
   }
 

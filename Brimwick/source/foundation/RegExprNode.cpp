@@ -39,8 +39,8 @@ RegExprNode::~RegExprNode() {
 }
 
 String RegExprNode::ToString() const {
-  return String("RegExprNode: Class=") + LongToString(nodeClass) + String(", Before=") + before +
-         String(", After=") + after + String(", Matched=") + matched;
+  return String("RegExprNode: Class=") + LongToString(nodeClass) + String(", Before=") + before + String(", After=") +
+         after + String(", Matched=") + matched;
 }
 
 // Siblings in a loop, children by recursion: the depth of the call stack is

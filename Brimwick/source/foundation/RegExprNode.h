@@ -29,8 +29,8 @@ class RegExprNode {
   void Dump(LONG indent) const;
 
   LONG nodeClass;
-  String before;  // literal text before the node; an atom's whole text
-  String after;   // literal text after the node
+  String before;   // literal text before the node; an atom's whole text
+  String after;    // literal text after the node
   String matched;  // never set; only printed
   RegExprNode* next;
   RegExprNode* child;

@@ -15,16 +15,20 @@ enum : LONG {
 
 // An entry of the parser's stack: an operand with its tree, or an operator
 // or bracket with its text as name.
-class SRNode : public CMiniListNode {
+class SRNode : public TinyListNodeOf<SRNode, CMiniListNode> {
  public:
   SRNode() = default;
   ~SRNode() override;
 
-  SRNode* GetPrev() const { return static_cast<SRNode*>(CMiniListNode::GetPrev()); }
+  // A copy takes the kind and precedence; the tree stays with its owner.
+  void CopyFields(SRNode* destination) const;
 
   LONG precedence = 0;
   LONG kind = 0;
   ParseNode* tree = nullptr;  // owned
 };
+
+// The parser's stack: its top is the last entry.
+using ParseStack = MiniListOf<SRNode>;
 
 #endif

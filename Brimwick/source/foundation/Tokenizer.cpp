@@ -109,12 +109,13 @@ void ReadToken(CTokenReader& reader, String& token, LONG* type, LONG* status) {
 
 }  // namespace
 
-String GetNextToken(const String& text, LONG* pos, LONG* type, LONG* status) {
+String GetNextToken(const String& text, LONG* pos, LONG* type, LONG* status, LONG* start) {
   String token;
   *status = TOKEN_END;
   *type = TOKEN_NONE;
   CTokenReader reader(text, pos);
   reader.SkipWhile(IsWhiteSpaceChar);
+  if (start) *start = reader.Pos();
   if (!reader.AtEnd()) ReadToken(reader, token, type, status);
   if ((*type == TOKEN_DOLLAR_NAME || *type == TOKEN_AT_NAME) && *status == TOKEN_OK && token.GetLength() < 2)
     *status = TOKEN_ERROR;

@@ -37,7 +37,8 @@ enum : LONG {
 
 // Reads the token at or after *pos (0-based; a negative position counts as
 // 0) and moves *pos past it. Callers start at 0 and call again until the
-// status is TOKEN_END.
-String GetNextToken(const String& text, LONG* pos, LONG* type, LONG* status);
+// status is TOKEN_END. start, when given, is where the token begins, past
+// the white space before it; at TOKEN_END it is *pos.
+String GetNextToken(const String& text, LONG* pos, LONG* type, LONG* status, LONG* start = nullptr);
 
 #endif

@@ -268,8 +268,7 @@ String EscapePatternChars(const String& text) {
 
 String StripQuotes(const String& text) {
   const LONG length = text.GetLength();
-  if (length >= 2 && text.GetChr(0) == '"' && text.GetChr(length - 1) == '"')
-    return text.SubStr(1, length - 2);
+  if (length >= 2 && text.GetChr(0) == '"' && text.GetChr(length - 1) == '"') return text.SubStr(1, length - 2);
   return text;
 }
 

@@ -21,7 +21,7 @@ enum : LONG {
   ESCAPE_BAD_HEX_DIGIT = 3,
   ESCAPE_NUMBER_TOO_LARGE = 4,  // above 65535
   ESCAPE_TRAILING_BACKSLASH = 10,
-  ESCAPE_TOO_FEW_DIGITS = 11,   // 5 after \d, 4 after \u
+  ESCAPE_TOO_FEW_DIGITS = 11,  // 5 after \d, 4 after \u
   ESCAPE_CHAR_NOT_ALLOWED = 20,
 };
 

@@ -2,18 +2,18 @@
 
 #include "BaseClasses/SceneHelpers.h"
 
-CVandrelApplier::CVandrelApplier() : stopOnFailure(FALSE) {}
+CVandrelApplier::CVandrelApplier() : stopOnFailure_(FALSE) {}
 
 Bool CVandrelApplier::Apply(BaseObject*) { return TRUE; }
 Bool CVandrelApplier::ShouldApply(BaseObject*) { return TRUE; }
 Bool CVandrelApplier::ShouldDescend(BaseObject*) { return TRUE; }
 
-void CVandrelApplier::SetStopOnFailure(Bool value) { stopOnFailure = value; }
+void CVandrelApplier::SetStopOnFailure(Bool value) { stopOnFailure_ = value; }
 
 CVandrelApplier::Next CVandrelApplier::Visit(BaseObject* op, Bool& result) {
   if (ShouldApply(op) && !Apply(op)) {
     result = FALSE;
-    if (stopOnFailure) return Next::Stop;
+    if (stopOnFailure_) return Next::Stop;
   }
   return ShouldDescend(op) ? Next::Descend : Next::Skip;
 }

@@ -33,7 +33,7 @@ class CVandrelApplier {
   Next Visit(BaseObject* op, Bool& result);
   Bool WalkBelow(BaseObject* parent, BaseObject* first, Bool result);
 
-  LONG stopOnFailure;
+  LONG stopOnFailure_;
 };
 
 #endif

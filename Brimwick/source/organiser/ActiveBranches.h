@@ -1,7 +1,7 @@
 #ifndef BRIMWICK_ACTIVE_BRANCHES_H
 #define BRIMWICK_ACTIVE_BRANCHES_H
 
-#include "c4d.h"
+#include "ActiveObjects.h"
 
 // What every branch command does with the document: walk (object) on each
 // active object in the host's order, an active object below another one too;
@@ -11,20 +11,13 @@
 // a refresh request follows.
 template <typename Walk>
 Bool WalkActiveBranches(BaseDocument* doc, Bool undoStep, Walk walk) {
-  if (!doc) return FALSE;
-  AtomArray* active = AtomArray::Alloc();
-  if (!active) return FALSE;
-  doc->GetActiveObjects(active, TRUE);
-  if (active->GetCount() > 0) {
-    if (undoStep) doc->StartUndo();
-    for (LONG i = 0; i < active->GetCount(); ++i) {
-      C4DAtom* element = active->GetIndex(i);
-      if (element && element->IsInstanceOf(Obase)) walk(static_cast<BaseObject*>(element));
-    }
-    if (undoStep) doc->EndUndo();
-    EventAdd(EVENT_NONE);
-  }
-  AtomArray::Free(active);
+  const CActiveObjects active(doc);
+  if (!active.IsTaken()) return FALSE;
+  if (active.GetCount() == 0) return TRUE;
+  if (undoStep) doc->StartUndo();
+  active.ForEach(walk);
+  if (undoStep) doc->EndUndo();
+  EventAdd(EVENT_NONE);
   return TRUE;
 }
 

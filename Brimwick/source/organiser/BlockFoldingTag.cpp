@@ -8,6 +8,6 @@ NodeData* BlockFoldingTag::Alloc() { return NewObj<BlockFoldingTag>(); }
 void BlockFoldingTag::GetBubbleHelp(GeListNode*, String& text) { text = GeLoadString(IDS_BLOCKFOLDINGTAG); }
 
 Bool RegisterBlockFoldingTag() {
-  return RegisterNamedTag(ID_BLOCKFOLDINGTAG, IDS_BLOCKFOLDINGTAG, 1, BlockFoldingTag::Alloc, "",
+  return RegisterNamedTag(ID_BLOCKFOLDINGTAG, IDS_BLOCKFOLDINGTAG, TAG_VISIBLE, BlockFoldingTag::Alloc, "",
                           "blockfoldingtag.tif");
 }

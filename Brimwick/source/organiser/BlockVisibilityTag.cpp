@@ -8,6 +8,6 @@ NodeData* BlockVisibilityTag::Alloc() { return NewObj<BlockVisibilityTag>(); }
 void BlockVisibilityTag::GetBubbleHelp(GeListNode*, String& text) { text = GeLoadString(IDS_BLOCKVISIBILITYTAG); }
 
 Bool RegisterBlockVisibilityTag() {
-  return RegisterNamedTag(ID_BLOCKVISIBILITYTAG, IDS_BLOCKVISIBILITYTAG, 1, BlockVisibilityTag::Alloc, "",
+  return RegisterNamedTag(ID_BLOCKVISIBILITYTAG, IDS_BLOCKVISIBILITYTAG, TAG_VISIBLE, BlockVisibilityTag::Alloc, "",
                           "blockvisibilitytag.tif");
 }

@@ -3,16 +3,15 @@
 #include "ActiveBranches.h"
 #include "BrimwickIds.h"
 #include "Registration.h"
-#include "VandrelVisibilityApplier.h"
 
-Bool SetActiveBranchesVisibility(BaseDocument* doc, LONG mode, LONG render, LONG editor) {
+Bool SetActiveBranchesVisibility(BaseDocument* doc, const VisibilityWrite& write) {
   return WalkActiveBranches(doc, TRUE, [&](BaseObject* op) {
-    CVandrelVisibilityApplier applier(doc, mode, render, editor, TRUE);
+    CVandrelVisibilityApplier applier(doc, write);
     applier.ApplyToBranch(op);
   });
 }
 
-Bool CopyActiveBranchesVisibility(BaseDocument* doc, LONG direction) {
+Bool CopyActiveBranchesVisibility(BaseDocument* doc, VisibilityCopy direction) {
   return WalkActiveBranches(doc, TRUE, [&](BaseObject* op) {
     CVandrelVisibilityCopyApplier applier(doc, direction);
     applier.ApplyToBranch(op);

@@ -2,35 +2,43 @@
 #define BRIMWICK_BRANCH_VISIBILITY_COMMANDS_H
 
 #include "EnabledCommand.h"
+#include "VandrelVisibilityApplier.h"
 
 // Both act on the branch of every active object within one undo step.
-// Writes mode (MODE_ON, MODE_OFF or MODE_UNDEF) into the render and/or the
-// editor mode, leaving alone the branches that carry a BlockVisibilityTag.
-Bool SetActiveBranchesVisibility(BaseDocument* doc, LONG mode, LONG render, LONG editor);
-// Copies the render mode into the editor mode (direction nonzero) or the
-// editor mode into the render mode (zero), blocking tags or not.
-Bool CopyActiveBranchesVisibility(BaseDocument* doc, LONG direction);
+Bool SetActiveBranchesVisibility(BaseDocument* doc, const VisibilityWrite& write);
+Bool CopyActiveBranchesVisibility(BaseDocument* doc, VisibilityCopy direction);
 
-template <LONG mode, LONG render, LONG editor>
+enum class VisibilityChannel { Editor, Render };
+
+// Writes mode into one channel, leaving alone the branches that carry a
+// BlockVisibilityTag.
+template <LONG mode, VisibilityChannel channel>
 class CBranchVisibilityCommand : public CEnabledCommand {
  public:
-  Bool Execute(BaseDocument* doc) override { return SetActiveBranchesVisibility(doc, mode, render, editor); }
+  Bool Execute(BaseDocument* doc) override {
+    VisibilityWrite write;
+    write.mode = mode;
+    write.editor = channel == VisibilityChannel::Editor;
+    write.render = channel == VisibilityChannel::Render;
+    write.respectBlocking = TRUE;
+    return SetActiveBranchesVisibility(doc, write);
+  }
 };
 
-template <LONG direction>
+template <VisibilityCopy direction>
 class CBranchVisibilityCopyCommand : public CEnabledCommand {
  public:
   Bool Execute(BaseDocument* doc) override { return CopyActiveBranchesVisibility(doc, direction); }
 };
 
-using BranchEditorToRenderCommand = CBranchVisibilityCopyCommand<0>;
-using BranchRenderToEditorCommand = CBranchVisibilityCopyCommand<1>;
-using BranchEditorVisibleCommand = CBranchVisibilityCommand<MODE_ON, 0, 1>;
-using BranchEditorInvisibleCommand = CBranchVisibilityCommand<MODE_OFF, 0, 1>;
-using BranchEditorVisUndefCommand = CBranchVisibilityCommand<MODE_UNDEF, 0, 1>;
-using BranchRenderVisibleCommand = CBranchVisibilityCommand<MODE_ON, 1, 0>;
-using BranchRenderInvisibleCommand = CBranchVisibilityCommand<MODE_OFF, 1, 0>;
-using BranchRenderVisUndefCommand = CBranchVisibilityCommand<MODE_UNDEF, 1, 0>;
+using BranchEditorToRenderCommand = CBranchVisibilityCopyCommand<VisibilityCopy::EditorToRender>;
+using BranchRenderToEditorCommand = CBranchVisibilityCopyCommand<VisibilityCopy::RenderToEditor>;
+using BranchEditorVisibleCommand = CBranchVisibilityCommand<MODE_ON, VisibilityChannel::Editor>;
+using BranchEditorInvisibleCommand = CBranchVisibilityCommand<MODE_OFF, VisibilityChannel::Editor>;
+using BranchEditorVisUndefCommand = CBranchVisibilityCommand<MODE_UNDEF, VisibilityChannel::Editor>;
+using BranchRenderVisibleCommand = CBranchVisibilityCommand<MODE_ON, VisibilityChannel::Render>;
+using BranchRenderInvisibleCommand = CBranchVisibilityCommand<MODE_OFF, VisibilityChannel::Render>;
+using BranchRenderVisUndefCommand = CBranchVisibilityCommand<MODE_UNDEF, VisibilityChannel::Render>;
 
 Bool RegisterBranchEditorToRenderCommand();
 Bool RegisterBranchRenderToEditorCommand();

@@ -1,12 +1,13 @@
 #ifndef BRIMWICK_IDS_H
 #define BRIMWICK_IDS_H
 
+#include "../foundation/NamedStructureIds.h"
 #include "BaseClasses/SceneHelpers.h"
 #include "c4d.h"
 
 // Plug-in ids: those of tags identify Brimwick's data in scene files, those
 // of commands the commands; they never change. ID_BLOCKFOLDINGTAG comes with
-// the scene helpers.
+// the scene helpers, those of the NamedStructureTag with the foundation.
 enum : LONG {
   ID_COMMENTARYTAG = 1007272,
   ID_BLOCKVISIBILITYTAG = 1007269,
@@ -26,8 +27,7 @@ enum : LONG {
   ID_BRANCHRENDERVISIBLECOMMAND = 1007263,
   ID_BRANCHRENDERINVISIBLECOMMAND = 1007264,
   ID_BRANCHRENDERVISUNDEFCOMMAND = 1007321,
-  ID_NAMEDSTRUCTURETAG = 1007271,
-  ID_NAMEDSTRUCTUREDIALOG = 1007323,  // also the id of its dialog
+  ID_NAMEDSTRUCTUREDIALOG = 1007323,    // also the id of its dialog
   ID_ENTERUNICODENAMEDIALOG = 1016468,  // also the id of its dialog
   ID_POSEJOINTTAG = 1007327,
   ID_POSESTORAGETAG = 1009198,
@@ -38,16 +38,15 @@ enum : LONG {
 
 // Tag parameters.
 enum : LONG {
-  ID_COMMENT = 1000,  // the CommentaryTag's text
-  NAMEDSTRUCTURETAG_NAMES = 1000,  // the NamedStructureTag's name list
-  POSEJOINTTAG_NAME = 1000,  // the joint name by which a pose finds the object
-  POSEJOINTTAG_FIRST_SWITCH = 1001,  // + the channel: whether it takes part
-  POSESTORAGETAG_DESCRIPTION = 900,  // the PoseStorageTag's free text
+  ID_COMMENT = 1000,                  // the CommentaryTag's text
+  POSEJOINTTAG_NAME = 1000,           // the joint name by which a pose finds the object
+  POSEJOINTTAG_FIRST_SWITCH = 1001,   // + the channel: whether it takes part
+  POSESTORAGETAG_DESCRIPTION = 900,   // the PoseStorageTag's free text
   POSESTORAGETAG_ENTRY_COUNT = 1001,  // the entry strings that follow
   POSESTORAGETAG_POSE_COUNT = 1002,
-  POSESTORAGETAG_FIRST_ENTRY = 1100,  // the entry strings, without gaps
-  LAYERSTORAGETAG_DESCRIPTION = 900,  // the LayerStorageTag's free text
-  LAYERSTORAGETAG_COUNT = 1000,  // its number of layer entries
+  POSESTORAGETAG_FIRST_ENTRY = 1100,   // the entry strings, without gaps
+  LAYERSTORAGETAG_DESCRIPTION = 900,   // the LayerStorageTag's free text
+  LAYERSTORAGETAG_COUNT = 1000,        // its number of layer entries
   LAYERSTORAGETAG_FIRST_ENTRY = 1100,  // entry i at 1100 + i
 };
 

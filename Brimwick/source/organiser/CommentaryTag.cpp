@@ -27,6 +27,6 @@ Bool CommentaryTag::Init(GeListNode* node) { return InitEmptyText(node); }
 void CommentaryTag::GetBubbleHelp(GeListNode* node, String& text) { text = TextBubbleHelp(node, IDS_COMMENTARYTAG); }
 
 Bool RegisterCommentaryTag() {
-  return RegisterNamedTag(ID_COMMENTARYTAG, IDS_COMMENTARYTAG, 3, CommentaryTag::Alloc, "Tcommentarytag",
-                          "commentarytag.tif");
+  return RegisterNamedTag(ID_COMMENTARYTAG, IDS_COMMENTARYTAG, TAG_VISIBLE | TAG_MULTIPLE, CommentaryTag::Alloc,
+                          "Tcommentarytag", "commentarytag.tif");
 }

@@ -8,28 +8,28 @@
 template <typename Dialog>
 class CDialogInstance {
  public:
-  constexpr CDialogInstance(LONG id, LONG failed) : pluginId(id), failedString(failed) {}
+  constexpr CDialogInstance(LONG id, LONG failed) : pluginId_(id), failedString_(failed) {}
 
   // Null, after a console line, when the dialog cannot be made; open shows
   // it and refreshes it.
   Dialog* Get(Bool open) {
-    if (!dialog) dialog = NewObj<Dialog>();
-    if (!dialog) {
-      GePrint(GeLoadString(failedString));
+    if (!dialog_) dialog_ = NewObj<Dialog>();
+    if (!dialog_) {
+      GePrint(GeLoadString(failedString_));
       return nullptr;
     }
     if (open) {
-      dialog->Open(TRUE, pluginId, -1, -1, 0, 0, 0);
-      dialog->Refresh(FALSE);
+      dialog_->Open(TRUE, pluginId_, -1, -1, 0, 0, 0);
+      dialog_->Refresh(FALSE);
     }
-    return dialog;
+    return dialog_;
   }
 
   // Closes and deletes the dialog, then frees the link.
   void Free() {
-    if (dialog) {
-      if (dialog->IsOpen()) dialog->Close();
-      DeleteObj(dialog);
+    if (dialog_) {
+      if (dialog_->IsOpen()) dialog_->Close();
+      DeleteObj(dialog_);
     }
     if (!link) return;
     link->SetLink(nullptr);
@@ -38,15 +38,15 @@ class CDialogInstance {
 
   Bool RestoreLayout(void* secret) {
     Dialog* made = Get(FALSE);
-    return made ? made->RestoreLayout(pluginId, 0, secret) : FALSE;
+    return made ? made->RestoreLayout(pluginId_, 0, secret) : FALSE;
   }
 
   BaseLink* link = nullptr;
 
  private:
-  Dialog* dialog = nullptr;
-  const LONG pluginId;
-  const LONG failedString;
+  Dialog* dialog_ = nullptr;
+  const LONG pluginId_;
+  const LONG failedString_;
 };
 
 #endif

@@ -10,12 +10,11 @@ enum : LONG {
 
 }  // namespace
 
-CEnterLayerDialog::CEnterLayerDialog(const String& name, const String& expression, Bool addToActive,
-                                     Bool allowAdd)
-    : allowAdd(allowAdd) {
-  values.SetString(ENTERLAYER_NAME, name);
-  values.SetString(ENTERLAYER_EXPRESSION, expression);
-  values.SetBool(ENTERLAYER_ADD, addToActive && allowAdd);
+CEnterLayerDialog::CEnterLayerDialog(const String& name, const String& expression, Bool addToActive, Bool allowAdd)
+    : allowAdd_(allowAdd) {
+  values_.SetString(ENTERLAYER_NAME, name);
+  values_.SetString(ENTERLAYER_EXPRESSION, expression);
+  values_.SetBool(ENTERLAYER_ADD, addToActive && allowAdd);
 }
 
 Bool CEnterLayerDialog::CreateLayout() {
@@ -28,7 +27,7 @@ Bool CEnterLayerDialog::InitValues() {
   SetString(IDC_ENTERLAYER_NAME, GetName());
   SetString(IDC_ENTERLAYER_EXPRESSION, GetExpression());
   SetBool(IDC_ENTERLAYER_ADD, GetAddToActive());
-  Enable(IDC_ENTERLAYER_ADD, allowAdd);
+  Enable(IDC_ENTERLAYER_ADD, allowAdd_);
   return TRUE;
 }
 
@@ -38,15 +37,15 @@ Bool CEnterLayerDialog::Command(LONG, const BaseContainer&) {
   GetString(IDC_ENTERLAYER_NAME, name);
   GetString(IDC_ENTERLAYER_EXPRESSION, expression);
   GetBool(IDC_ENTERLAYER_ADD, add);
-  values.SetString(ENTERLAYER_NAME, name);
-  values.SetString(ENTERLAYER_EXPRESSION, expression);
-  values.SetBool(ENTERLAYER_ADD, add);
+  values_.SetString(ENTERLAYER_NAME, name);
+  values_.SetString(ENTERLAYER_EXPRESSION, expression);
+  values_.SetBool(ENTERLAYER_ADD, add);
   return TRUE;
 }
 
-String CEnterLayerDialog::GetName() const { return values.GetString(ENTERLAYER_NAME); }
-String CEnterLayerDialog::GetExpression() const { return values.GetString(ENTERLAYER_EXPRESSION); }
-Bool CEnterLayerDialog::GetAddToActive() const { return values.GetBool(ENTERLAYER_ADD); }
+String CEnterLayerDialog::GetName() const { return values_.GetString(ENTERLAYER_NAME); }
+String CEnterLayerDialog::GetExpression() const { return values_.GetString(ENTERLAYER_EXPRESSION); }
+Bool CEnterLayerDialog::GetAddToActive() const { return values_.GetBool(ENTERLAYER_ADD); }
 
 Bool EnterLayer(String& name, String& expression, Bool* addToActive, Bool allowAdd) {
   CEnterLayerDialog dialog(name, expression, *addToActive, allowAdd);

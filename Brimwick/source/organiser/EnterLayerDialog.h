@@ -27,8 +27,8 @@ class CEnterLayerDialog : public GeModalDialog {
   Bool GetAddToActive() const;
 
  private:
-  BaseContainer values;
-  Bool allowAdd;
+  BaseContainer values_;
+  Bool allowAdd_;
 };
 
 // Runs the dialog; TRUE, with the three values replaced, when the user confirms.

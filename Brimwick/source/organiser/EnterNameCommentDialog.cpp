@@ -10,8 +10,8 @@ enum : LONG {
 }  // namespace
 
 CEnterNameCommentDialog::CEnterNameCommentDialog(const String& name, const String& comment) {
-  values.SetString(ENTERNAMECOMMENT_NAME, name);
-  values.SetString(ENTERNAMECOMMENT_COMMENT, comment);
+  values_.SetString(ENTERNAMECOMMENT_NAME, name);
+  values_.SetString(ENTERNAMECOMMENT_COMMENT, comment);
 }
 
 Bool CEnterNameCommentDialog::CreateLayout() {
@@ -30,13 +30,13 @@ Bool CEnterNameCommentDialog::Command(LONG, const BaseContainer&) {
   String name, comment;
   GetString(IDC_ENTERNAMECOMMENT_NAME, name);
   GetString(IDC_ENTERNAMECOMMENT_COMMENT, comment);
-  values.SetString(ENTERNAMECOMMENT_NAME, name);
-  values.SetString(ENTERNAMECOMMENT_COMMENT, comment);
+  values_.SetString(ENTERNAMECOMMENT_NAME, name);
+  values_.SetString(ENTERNAMECOMMENT_COMMENT, comment);
   return TRUE;
 }
 
-String CEnterNameCommentDialog::GetName() const { return values.GetString(ENTERNAMECOMMENT_NAME); }
-String CEnterNameCommentDialog::GetComment() const { return values.GetString(ENTERNAMECOMMENT_COMMENT); }
+String CEnterNameCommentDialog::GetName() const { return values_.GetString(ENTERNAMECOMMENT_NAME); }
+String CEnterNameCommentDialog::GetComment() const { return values_.GetString(ENTERNAMECOMMENT_COMMENT); }
 
 Bool EnterNameComment(String& name, String& comment) {
   CEnterNameCommentDialog dialog(name, comment);

@@ -24,7 +24,7 @@ class CEnterNameCommentDialog : public GeModalDialog {
   String GetComment() const;
 
  private:
-  BaseContainer values;
+  BaseContainer values_;
 };
 
 // Runs the dialog on name and comment; TRUE, with both replaced, when the

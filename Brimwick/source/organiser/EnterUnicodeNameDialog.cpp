@@ -33,21 +33,13 @@ Bool CEnterUnicodeNameDialog::InitValues() { return GeDialog::InitValues() ? TRU
 
 Bool CEnterUnicodeNameDialog::Command(LONG id, const BaseContainer& msg) {
   switch (id) {
-    case IDC_UNICODENAME_DECODE:
-      DecodeAndCompile();
-      break;
+    case IDC_UNICODENAME_DECODE: DecodeAndCompile(); break;
     case IDC_UNICODENAME_INPUT:
       if (msg.GetBool(BFM_ACTION_TEXT_CHANGED)) ShowDecoded();
       break;
-    case IDC_UNICODENAME_UPPER:
-      ChangeCase(ToUpperCase);
-      break;
-    case IDC_UNICODENAME_LOWER:
-      ChangeCase(ToLowerCase);
-      break;
-    case IDC_UNICODENAME_TITLE:
-      ChangeCase(ToTitleCase);
-      break;
+    case IDC_UNICODENAME_UPPER: ChangeCase(ToUpperCase); break;
+    case IDC_UNICODENAME_LOWER: ChangeCase(ToLowerCase); break;
+    case IDC_UNICODENAME_TITLE: ChangeCase(ToTitleCase); break;
   }
   return TRUE;
 }

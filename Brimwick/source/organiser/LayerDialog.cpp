@@ -3,12 +3,14 @@
 #include "../foundation/ParseNode.h"
 #include "../foundation/Parser.h"
 #include "../foundation/UnicodeStrings.h"
+#include "BaseClasses/ScopedOwner.h"
 #include "BrimwickIds.h"
 #include "DialogInstance.h"
 #include "EnterLayerDialog.h"
 #include "ListViewSelection.h"
 #include "NamedStructureActions.h"
 #include "NamedStructureDialog.h"
+#include "NamedStructureRequests.h"
 #include "Registration.h"
 #include "VandrelNSAppliers.h"
 
@@ -24,15 +26,82 @@ const LONG kEditMenu[] = {IDM_CUT,         IDM_CUT_ADD,        IDM_COPY, IDM_COP
                           IDM_DELETE,      IDM_DELETE_ALL,     0,        IDM_MOVE_UP,         IDM_MOVE_DOWN,
                           IDM_MOVE_TO_TOP, IDM_MOVE_TO_BOTTOM, 0,        IDM_GENERATE_LAYERS, 0,
                           IDM_RELOAD,      IDM_UNLINK};
-const LONG kLayerMenu[] = {IDM_LAYER_NEW,      IDM_LAYER_EDIT, IDM_LAYER_ADD_NAME, IDM_LAYER_EXCLUDE_NAME,
-                           IDM_LAYER_SHOW_STRUCTURE, 0,    IDM_PROTECT,        IDM_UNPROTECT};
+const LONG kLayerMenu[] = {
+    IDM_LAYER_NEW, IDM_LAYER_EDIT, IDM_LAYER_ADD_NAME, IDM_LAYER_EXCLUDE_NAME, IDM_LAYER_SHOW_STRUCTURE, 0,
+    IDM_PROTECT,   IDM_UNPROTECT};
 
-const LONG kButtonColumns[] = {LAYER_COLUMN_SHOW, LAYER_COLUMN_HIDE, LAYER_COLUMN_UNDEFINED, LAYER_COLUMN_SELECT,
-                               LAYER_COLUMN_DESELECT};
+// Every action of the dialog on the matching objects looks at the whole
+// document, matches inherited names too and respects the blocking tags.
+constexpr NSWalk LayerWalk() {
+  NSWalk walk;
+  walk.scope = NSScope::WholeDocument;
+  walk.ownOnly = FALSE;
+  walk.respectBlocking = TRUE;
+  return walk;
+}
+
+constexpr NSVisibilityRequest EditorVisibility(NSVisibilityMode mode) {
+  NSVisibilityRequest request;
+  request.mode = mode;
+  request.affectOthers = FALSE;
+  request.editor = TRUE;
+  request.render = FALSE;
+  request.walk = LayerWalk();
+  return request;
+}
+
+// Selecting makes a new selection and unfolds the parents; deselecting
+// keeps the rest of the selection.
+constexpr NSSelectionRequest Selection(Bool select) {
+  NSSelectionRequest request;
+  request.mode = select ? NS_SELECT_AND_UNFOLD : NS_SELECT_ONLY;
+  request.select = select;
+  request.keepSelection = !select;
+  request.walk = LayerWalk();
+  return request;
+}
+
+// A button column of the list: its label and what it asks for.
+struct LayerButton {
+  LONG column;
+  LONG label;
+  Bool selects;
+  NSVisibilityRequest visibility;
+  NSSelectionRequest selection;
+};
+
+constexpr LayerButton VisibilityColumn(LONG column, LONG label, NSVisibilityMode mode) {
+  return {column, label, FALSE, EditorVisibility(mode), NSSelectionRequest()};
+}
+
+constexpr LayerButton SelectionColumn(LONG column, LONG label, Bool select) {
+  return {column, label, TRUE, NSVisibilityRequest(), Selection(select)};
+}
+
+constexpr LayerButton kButtonColumns[] = {
+    VisibilityColumn(LAYER_COLUMN_SHOW, IDS_LAYER_SHOW, NS_VISIBILITY_SHOW),
+    VisibilityColumn(LAYER_COLUMN_HIDE, IDS_LAYER_HIDE, NS_VISIBILITY_HIDE),
+    VisibilityColumn(LAYER_COLUMN_UNDEFINED, IDS_LAYER_UNDEFINED, NS_VISIBILITY_UNDEFINED),
+    SelectionColumn(LAYER_COLUMN_SELECT, IDS_LAYER_SELECT, TRUE),
+    SelectionColumn(LAYER_COLUMN_DESELECT, IDS_LAYER_DESELECT, FALSE),
+};
+
+// What the named-structure dialog gets from a layer: showing in the editor
+// and selecting anew.
+constexpr NSDialogValues ShowStructureValues() {
+  NSDialogValues values;
+  values.choice = 0;
+  values.visibility = LayerWalk();
+  values.editor = TRUE;
+  values.render = FALSE;
+  values.selection = LayerWalk();
+  values.keepSelection = FALSE;
+  return values;
+}
 
 CLayerNode* LayerAt(LONG line) {
   CLayerList* list = GetLayerList();
-  return list ? static_cast<CLayerNode*>(list->layers.GetNth(line)) : nullptr;
+  return list ? list->layers.GetNth(line) : nullptr;
 }
 
 // Sets simple from the layer's expression; an empty expression becomes the
@@ -60,7 +129,7 @@ void ClassifyLayer(CLayerNode* layer) {
 template <typename Keep>
 LONG RemoveLayerNames(CLayerList* list, Keep keep) {
   LONG count = 0;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer; layer = layer->GetNext()) {
+  for (const CLayerNode* layer : list->layers) {
     if (!layer->simple || !keep(layer)) continue;
     RemoveNameFromAllObjects(layer->expression);
     ++count;
@@ -106,8 +175,8 @@ void CLayerDialog::FinishLayout() {
   BaseContainer layout;
   layout.SetLong(LAYER_COLUMN_NAME, LISTVIEW_COLUMN_TEXT);
   layout.SetLong(LAYER_COLUMN_KIND, LISTVIEW_COLUMN_TEXT);
-  for (LONG column : kButtonColumns) layout.SetLong(column, LISTVIEW_COLUMN_BUTTON);
-  listView.SetLayout(LAYER_LINE_INDEX - 1, layout);
+  for (const LayerButton& button : kButtonColumns) layout.SetLong(button.column, LISTVIEW_COLUMN_BUTTON);
+  listView_.SetLayout(LAYER_LINE_INDEX - 1, layout);
 }
 
 void CLayerDialog::BuildMenu() {
@@ -118,30 +187,28 @@ void CLayerDialog::BuildMenu() {
 }
 
 void CLayerDialog::RebuildListView() {
-  for (LONG id = listView.GetItemCount() - 1; id >= 0; --id) listView.RemoveItem(id);
+  for (LONG id = listView_.GetItemCount() - 1; id >= 0; --id) listView_.RemoveItem(id);
   CLayerList* list = GetLayerList();
   if (!list) return;
   LONG line = 0;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer;
-       layer = layer->GetNext(), ++line) {
+  for (const CLayerNode* layer = list->layers.GetFirst(); layer; layer = layer->GetNext(), ++line) {
     BaseContainer data;
     data.SetString(LAYER_COLUMN_NAME, layer->name);
     data.SetString(LAYER_COLUMN_KIND, GeLoadString(layer->simple ? IDS_LAYER_SIMPLE : IDS_LAYER_NOT_SIMPLE));
-    for (LONG column : kButtonColumns)
-      data.SetString(column, GeLoadString(IDS_LAYER_SHOW + column - LAYER_COLUMN_SHOW));
+    for (const LayerButton& button : kButtonColumns) data.SetString(button.column, GeLoadString(button.label));
     data.SetString(LAYER_LINE_INDEX, LongToString(line));
-    listView.SetItem(line, data);
+    listView_.SetItem(line, data);
   }
-  listView.DataChanged();
+  listView_.DataChanged();
 }
 
 void CLayerDialog::UpdateGadgets() {
-  if (!selection) return;
-  const LONG n = listView.GetSelection(selection);
+  if (!selection_) return;
+  const LONG n = listView_.GetSelection(selection_);
   for (LONG id : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE}) Enable(id, n > 0);
   for (LONG id : {IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE}) Enable(id, n == 1);
   LONG first = 0, last = 0;
-  const CLayerNode* layer = n == 1 && selection->GetRange(0, &first, &last) ? LayerAt(first) : nullptr;
+  const CLayerNode* layer = n == 1 && selection_->GetRange(0, &first, &last) ? LayerAt(first) : nullptr;
   const Bool simple = layer && layer->simple;
   for (LONG id : {IDC_LAYER_ADD_NAME, IDC_LAYER_EXCLUDE_NAME}) Enable(id, simple);
   Enable(IDC_LAYER_NEW, TRUE);
@@ -168,7 +235,7 @@ void CLayerDialog::Unlinked() {
   ShowList();
 }
 
-CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return static_cast<CLayerNode*>(GetSingleEntry(line)); }
+CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return GetSingleLine(line) ? LayerAt(*line) : nullptr; }
 
 void CLayerDialog::NewLayer() {
   if (!HasLinkedTag()) return;
@@ -211,14 +278,12 @@ void CLayerDialog::AddName(Bool exclude) {
     AddNameToActiveObjects(layer->expression, TRUE);
 }
 
-// Shows the matching objects in the editor and selects them, each over the
-// whole document and respecting the blocking tags.
 void CLayerDialog::ShowStructure() {
   LONG line = 0;
   CLayerNode* layer = GetSingleLayer(&line);
   CNamedStructureDialog* dialog = layer ? GetNamedStructureDialog(TRUE) : nullptr;
   if (!dialog) return;
-  dialog->SetExpression(layer->expression, 0, TRUE, TRUE, FALSE, TRUE, FALSE, 0, TRUE, TRUE, FALSE, FALSE);
+  dialog->SetExpression(layer->expression, ShowStructureValues());
 }
 
 void CLayerDialog::ListEvent(const BaseContainer& msg) {
@@ -230,23 +295,22 @@ void CLayerDialog::ListEvent(const BaseContainer& msg) {
     EditLayer(line);
 }
 
-// Columns 3 to 5 set the editor visibility (modes 0 to 2) of the matching
-// objects, 6 selects them anew and 7 deselects them.
 void CLayerDialog::ColumnButton(LONG line, LONG column) {
   CLayerNode* layer = LayerAt(line);
   if (!layer) return;
-  if (column >= LAYER_COLUMN_SHOW && column <= LAYER_COLUMN_UNDEFINED)
-    SetVisibilityByExpression(layer->expression, column - LAYER_COLUMN_SHOW, FALSE, TRUE, TRUE, FALSE, TRUE, FALSE);
-  else if (column == LAYER_COLUMN_SELECT)
-    SelectByExpression(layer->expression, 0, TRUE, FALSE, TRUE, FALSE, TRUE);
-  else if (column == LAYER_COLUMN_DESELECT)
-    SelectByExpression(layer->expression, 1, TRUE, FALSE, TRUE, TRUE, FALSE);
+  for (const LayerButton& button : kButtonColumns) {
+    if (button.column != column) continue;
+    if (button.selects)
+      SelectByExpression(layer->expression, button.selection);
+    else
+      SetVisibilityByExpression(layer->expression, button.visibility);
+  }
 }
 
 void CLayerDialog::Generate() {
   CLayerList* list = GetLayerList();
   if (!HasLinkedTag() || !list) return;
-  list->layers.ReadSelectionFromView(&listView);
+  list->layers.ReadSelectionFromView(&listView_);
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return;
   CVandrelNSGenLayerApplier applier(doc);
@@ -261,19 +325,17 @@ void CLayerDialog::Protect(Bool protect) {
   BaseDocument* doc = GetActiveDocument();
   if (!layer || !doc || layer->expression.GetLength() == 0) return;
   LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
+  OwnedObj<ParseNode> tree(ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error));
   if (error != PARSE_OK) {
     PrintParseError(error);
-    DeleteObj(tree);
     return;
   }
-  CVandrelNSProtectionApplier applier(doc, tree, protect);
+  CVandrelNSProtectionApplier applier(doc, tree.Get(), protect);
   doc->StartUndo();
   const Bool walked = applier.ApplyToBranch(nullptr);
   doc->EndUndo();
   if (!walked) MessageDialog(GeLoadString(IDS_LAYER_PROTECTION_FAILED));
   EventAdd(0);
-  DeleteObj(tree);
 }
 
 // A simple layer's name leaves every object with the layer; the message box

@@ -33,17 +33,9 @@ LONG EntryCount(const BaseContainer& data) {
 
 CLayerNode::~CLayerNode() = default;
 
-CLayerNode* CLayerNode::Clone() const {
-  CLayerNode* copy = NewObj<CLayerNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CLayerNode::CopyTo(CMiniListNode* dest) const {
-  CMiniListNode::CopyTo(dest);
-  CLayerNode* layer = static_cast<CLayerNode*>(dest);
-  layer->expression = expression;
-  layer->simple = simple;
+void CLayerNode::CopyFields(CLayerNode* dest) const {
+  dest->expression = expression;
+  dest->simple = simple;
 }
 
 String CLayerNode::ToString() const {
@@ -103,7 +95,7 @@ void CLayerList::WriteToContainer(BaseContainer& data) const {
   data.FlushAll();
   data.SetData(LAYERSTORAGETAG_DESCRIPTION, description);
   LONG count = 0;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(layers.GetFirst()); layer; layer = layer->GetNext())
+  for (const CLayerNode* layer : layers)
     data.SetString(LAYERSTORAGETAG_FIRST_ENTRY + count++, layer->ToContainerString());
   data.SetLong(LAYERSTORAGETAG_COUNT, count);
 }
@@ -117,7 +109,7 @@ void FreeLayerList() { DeleteObj(globalLayerList); }
 
 CLayerNode* FindLayerByExpression(const CLayerList* list, const String& expression, Bool simpleOnly) {
   if (!list) return nullptr;
-  for (CLayerNode* layer = static_cast<CLayerNode*>(list->layers.GetFirst()); layer; layer = layer->GetNext()) {
+  for (CLayerNode* layer : list->layers) {
     if (simpleOnly && !layer->simple) continue;
     if (layer->expression.Compare(expression, 0) == 0) return layer;
   }

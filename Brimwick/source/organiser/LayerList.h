@@ -9,17 +9,12 @@ constexpr UWORD LAYER_ENTRY_SEPARATOR = 0x001F;
 
 // A layer: a named name expression. simple says whether the expression is a
 // single name.
-class CLayerNode : public CMiniListNode {
+class CLayerNode : public TinyListNodeOf<CLayerNode, CMiniListNode> {
  public:
   CLayerNode() = default;
   ~CLayerNode() override;
 
-  CLayerNode* GetNext() const { return static_cast<CLayerNode*>(CMiniListNode::GetNext()); }
-
-  // A copy stays a CLayerNode, so that a list of them can be copied.
-  CLayerNode* Clone() const override;
-  using CMiniListNode::CopyTo;
-  void CopyTo(CMiniListNode* dest) const override;
+  void CopyFields(CLayerNode* dest) const;
   String ToString() const override;
   void Dump(LONG indent) const override;
 
@@ -50,8 +45,8 @@ class CLayerList {
   // description text survives.
   void WriteToContainer(BaseContainer& data) const;
 
-  CMiniList layers;
-  CMiniList clipboard;
+  MiniListOf<CLayerNode> layers;
+  MiniListOf<CLayerNode> clipboard;
 };
 
 // The process-wide list, made on first use; null, until a later call

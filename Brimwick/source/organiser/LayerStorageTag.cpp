@@ -27,6 +27,6 @@ void LayerStorageTag::GetBubbleHelp(GeListNode* node, String& text) {
 }
 
 Bool RegisterLayerStorageTag() {
-  return RegisterNamedTag(ID_LAYERSTORAGETAG, IDS_LAYERSTORAGETAG, 3, LayerStorageTag::Alloc, "Tlayerstoragetag",
-                          "layerstoragetag.tif");
+  return RegisterNamedTag(ID_LAYERSTORAGETAG, IDS_LAYERSTORAGETAG, TAG_VISIBLE | TAG_MULTIPLE, LayerStorageTag::Alloc,
+                          "Tlayerstoragetag", "layerstoragetag.tif");
 }

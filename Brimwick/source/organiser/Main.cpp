@@ -81,11 +81,8 @@ void PluginEnd() {
 
 Bool PluginMessage(LONG id, void*) {
   switch (id) {
-    case 0:
-      return TRUE;
-    case 1:
-      return resource.Init();
-    default:
-      return FALSE;
+    case 0: return TRUE;
+    case 1: return resource.Init();
+    default: return FALSE;
   }
 }

@@ -9,9 +9,7 @@ namespace {
 
 String NamesOf(const BaseTag* tag) { return tag->GetDataInstance()->GetString(NAMEDSTRUCTURETAG_NAMES); }
 
-void SetNames(BaseTag* tag, const String& names) {
-  tag->GetDataInstance()->SetString(NAMEDSTRUCTURETAG_NAMES, names);
-}
+void SetNames(BaseTag* tag, const String& names) { tag->GetDataInstance()->SetString(NAMEDSTRUCTURETAG_NAMES, names); }
 
 void AppendEntry(String& names, const String& entry) {
   if (names.GetLength() > 0) names += " ";
@@ -25,18 +23,12 @@ void PrintLines(LONG header, LONG id, const String& detail = String()) {
 
 void PrintTokenizerError(LONG type, const String& token) {
   switch (type) {
-    case TOKEN_ERROR_CHARACTER:
-      return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_BAD_CHARACTER, token);
-    case TOKEN_ERROR_SPECIAL:
-      return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_SPECIAL_CHARACTER, token);
-    case TOKEN_ERROR_CONTROL:
-      return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_CONTROL_CHARACTER);
-    case TOKEN_ERROR_DOLLAR:
-      return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_DOLLAR);
-    case TOKEN_ERROR_AT:
-      return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_AT);
-    default:
-      return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_OPEN_QUOTE);
+    case TOKEN_ERROR_CHARACTER: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_BAD_CHARACTER, token);
+    case TOKEN_ERROR_SPECIAL: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_SPECIAL_CHARACTER, token);
+    case TOKEN_ERROR_CONTROL: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_CONTROL_CHARACTER);
+    case TOKEN_ERROR_DOLLAR: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_DOLLAR);
+    case TOKEN_ERROR_AT: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_AT);
+    default: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_OPEN_QUOTE);
   }
 }
 
@@ -71,17 +63,9 @@ void KillEmptyTags(BaseObject* op) {
 
 CNameListNode::~CNameListNode() = default;
 
-CNameListNode* CNameListNode::Clone() const {
-  CNameListNode* copy = NewObj<CNameListNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CNameListNode::CopyTo(CMiniListNode* dest) const {
-  CMiniListNode::CopyTo(dest);
-  CNameListNode* names = static_cast<CNameListNode*>(dest);
-  names->negated = negated;
-  names->originTag = originTag;
+void CNameListNode::CopyFields(CNameListNode* dest) const {
+  dest->negated = negated;
+  dest->originTag = originTag;
 }
 
 String CNameListNode::ToString() const { return (negated ? String("!") : String()) + AddQuotes(name); }
@@ -105,7 +89,7 @@ Bool CNameList::ReadToken(const String& token, LONG type, Bool merge, BaseTag* o
     case TOKEN_QUOTED_NAME: {
       const Bool negated = *pending;
       *pending = FALSE;
-      CNameListNode* known = merge ? static_cast<CNameListNode*>(FindByName(token)) : nullptr;
+      CNameListNode* known = merge ? FindByName(token) : nullptr;
       if (known) {
         known->negated = negated;
         return TRUE;
@@ -125,11 +109,8 @@ Bool CNameList::ReadToken(const String& token, LONG type, Bool merge, BaseTag* o
       }
       *pending = TRUE;
       return TRUE;
-    case TOKEN_SEPARATOR:
-      return TRUE;
-    default:
-      PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_TOKEN, token);
-      return FALSE;
+    case TOKEN_SEPARATOR: return TRUE;
+    default: PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_TOKEN, token); return FALSE;
   }
 }
 
@@ -201,7 +182,7 @@ Bool CNameList::MergeFrom(const CNameList* other) {
   if (!other) return TRUE;
   Bool result = TRUE;
   for (CNameListNode* entry = other->GetFirst(); entry; entry = entry->GetNext()) {
-    CNameListNode* known = static_cast<CNameListNode*>(FindByName(entry->name));
+    CNameListNode* known = FindByName(entry->name);
     if (known) {
       known->negated = entry->negated;
     } else if (!AppendName(entry->name, entry->negated, entry->originTag)) {
@@ -217,13 +198,13 @@ void CNameList::RemoveNames(const CNameList* other) {
   // The next entry is taken first: other may be this list.
   for (CNameListNode *entry = other->GetFirst(), *next = nullptr; entry; entry = next) {
     next = entry->GetNext();
-    CNameListNode* known = static_cast<CNameListNode*>(FindByName(entry->name));
+    CNameListNode* known = FindByName(entry->name);
     if (known && SameFlag(known->negated, entry->negated)) RemoveAndDelete(known);
   }
 }
 
 CNameListNode* CNameList::FindEntry(String name, LONG* state) const {
-  CNameListNode* entry = static_cast<CNameListNode*>(FindByName(StripQuotes(name)));
+  CNameListNode* entry = FindByName(StripQuotes(name));
   if (state) *state = !entry ? 0 : entry->negated ? 2 : 1;
   return entry;
 }

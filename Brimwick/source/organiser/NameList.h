@@ -6,17 +6,12 @@
 // One structure name of an object: its name without quotes (escapes as
 // written), whether it is withdrawn with "!", and the NamedStructureTag it
 // was read from (null for a name from any other text; not owned).
-class CNameListNode : public CMiniListNode {
+class CNameListNode : public TinyListNodeOf<CNameListNode, CMiniListNode> {
  public:
   CNameListNode() = default;
   ~CNameListNode() override;
 
-  CNameListNode* GetNext() const { return static_cast<CNameListNode*>(CMiniListNode::GetNext()); }
-
-  // A copy stays a CNameListNode, so that a list of them can be copied.
-  CNameListNode* Clone() const override;
-  using CMiniListNode::CopyTo;
-  void CopyTo(CMiniListNode* dest) const override;
+  void CopyFields(CNameListNode* dest) const;
   // The entry as a name list writes it.
   String ToString() const override;
 
@@ -27,12 +22,10 @@ class CNameListNode : public CMiniListNode {
 // The structure names of one object, read from and written back into its
 // NamedStructureTags. With merge, a name that the list already holds takes
 // the new "!" instead of being added again.
-class CNameList : public CMiniList {
+class CNameList : public MiniListOf<CNameListNode> {
  public:
   CNameList() = default;
   ~CNameList() override;
-
-  CNameListNode* GetFirst() const { return static_cast<CNameListNode*>(CMiniList::GetFirst()); }
 
   // Each reader keeps the names it could read; FALSE, after console lines,
   // when the text had errors.

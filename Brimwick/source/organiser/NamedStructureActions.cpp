@@ -1,6 +1,7 @@
 #include "NamedStructureActions.h"
 
 #include "../foundation/Parser.h"
+#include "ActiveObjects.h"
 #include "BaseClasses/SceneHelpers.h"
 #include "NameList.h"
 #include "VandrelNSAppliers.h"
@@ -13,26 +14,6 @@ template <typename Change>
 void ForEachObject(BaseDocument* doc, Change change) {
   for (BaseObject* op = doc->GetFirstObject(); op; op = GetNextInBranch(op, nullptr, TRUE))
     if (op->IsInstanceOf(Obase)) change(op);
-}
-
-// The active objects, those below other active ones too; FALSE when the
-// array cannot be allocated.
-Bool TakeActiveObjects(BaseDocument* doc, AtomArray** active) {
-  *active = AtomArray::Alloc();
-  if (!*active) return FALSE;
-  doc->GetActiveObjects(*active, TRUE);
-  return TRUE;
-}
-
-BaseObject* ObjectAt(const AtomArray* active, LONG index) {
-  C4DAtom* element = active->GetIndex(index);
-  return element && element->IsInstanceOf(Obase) ? static_cast<BaseObject*>(element) : nullptr;
-}
-
-template <typename Change>
-void ForEachActiveObject(const AtomArray* active, Change change) {
-  for (LONG i = 0; i < active->GetCount(); ++i)
-    if (BaseObject* op = ObjectAt(active, i)) change(op);
 }
 
 // A new empty list; null after its message box.
@@ -69,9 +50,9 @@ void WriteNames(CNameList* names, BaseObject* op, Bool useFirstTag) {
 
 // Runs change (op) on each active object inside one undo step.
 template <typename Change>
-void ChangeEach(BaseDocument* doc, const AtomArray* active, Change change) {
+void ChangeEach(BaseDocument* doc, const CActiveObjects& active, Change change) {
   doc->StartUndo();
-  ForEachActiveObject(active, change);
+  active.ForEach(change);
   doc->EndUndo();
   EventAdd(EVENT_NONE);
 }
@@ -80,11 +61,9 @@ void ChangeEach(BaseDocument* doc, const AtomArray* active, Change change) {
 // when they cannot be taken.
 template <typename Add>
 Bool WithActiveObjects(BaseDocument* doc, Add add) {
-  AtomArray* active = nullptr;
-  if (!TakeActiveObjects(doc, &active)) return FALSE;
-  const Bool result = active->GetCount() == 0 || add(active);
-  AtomArray::Free(active);
-  return result;
+  const CActiveObjects active(doc);
+  if (!active.IsTaken()) return FALSE;
+  return active.GetCount() == 0 || add(active);
 }
 
 void MergeNamesInto(BaseDocument* doc, BaseObject* op, const CNameList* parsed, Bool useFirstTag) {
@@ -122,13 +101,13 @@ void SetName(BaseDocument* doc, BaseObject* op, const String& name, Bool negated
 Bool SetNameOnActiveObjects(const String& name, Bool negated, Bool useFirstTag) {
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return FALSE;
-  return WithActiveObjects(doc, [&](const AtomArray* active) {
+  return WithActiveObjects(doc, [&](const CActiveObjects& active) {
     ChangeEach(doc, active, [&](BaseObject* op) { SetName(doc, op, name, negated, useFirstTag); });
     return TRUE;
   });
 }
 
-Bool AddNames(BaseDocument* doc, const AtomArray* active, const String& text, Bool useFirstTag) {
+Bool AddNames(BaseDocument* doc, const CActiveObjects& active, const String& text, Bool useFirstTag) {
   if (!text.GetLength()) return FALSE;
   CNameList* parsed = ParseNames(text);
   if (!parsed) return FALSE;
@@ -157,27 +136,28 @@ void Walk(CVandrelApplier&& applier, BaseObject* root, LONG failedMessage) {
 // A new applier from make over every object (active null) or over the
 // branch of each active object; each failed walk shows failedMessage.
 template <typename Make>
-void WalkAppliers(const AtomArray* active, LONG failedMessage, Make make) {
+void WalkAppliers(const CActiveObjects* active, LONG failedMessage, Make make) {
   if (!active) {
     Walk(make(), nullptr, failedMessage);
     return;
   }
-  ForEachActiveObject(active, [&](BaseObject* op) { Walk(make(), op, failedMessage); });
+  active->ForEach([&](BaseObject* op) { Walk(make(), op, failedMessage); });
 }
 
 // Runs begin, the walks and end over every object or the active objects'
 // branches; FALSE when the active objects cannot be taken, TRUE and nothing
 // run without any.
 template <typename Begin, typename Make, typename End>
-Bool WalkExpression(BaseDocument* doc, Bool wholeDocument, LONG failedMessage, Begin begin, Make make, End end) {
-  auto walk = [&](const AtomArray* active) {
+Bool WalkExpression(BaseDocument* doc, NSScope scope, LONG failedMessage, Begin begin, Make make, End end) {
+  auto walk = [&](const CActiveObjects* active) {
     begin();
     WalkAppliers(active, failedMessage, make);
     end();
     EventAdd(EVENT_NONE);
     return TRUE;
   };
-  return wholeDocument ? walk(nullptr) : WithActiveObjects(doc, walk);
+  if (scope == NSScope::WholeDocument) return walk(nullptr);
+  return WithActiveObjects(doc, [&](const CActiveObjects& active) { return walk(&active); });
 }
 
 }  // namespace
@@ -185,7 +165,7 @@ Bool WalkExpression(BaseDocument* doc, Bool wholeDocument, LONG failedMessage, B
 Bool AddNamesToActiveObjects(String text, Bool useFirstTag) {
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return FALSE;
-  return WithActiveObjects(doc, [&](const AtomArray* active) { return AddNames(doc, active, text, useFirstTag); });
+  return WithActiveObjects(doc, [&](const CActiveObjects& active) { return AddNames(doc, active, text, useFirstTag); });
 }
 
 Bool RemoveNamesFromAllObjects(String text) {
@@ -232,25 +212,19 @@ Bool AddNameToActiveObjects(String name, Bool useFirstTag) { return SetNameOnAct
 
 Bool ExcludeNameFromActiveObjects(String name) { return SetNameOnActiveObjects(name, TRUE, TRUE); }
 
-Bool SetVisibilityByExpression(String expression, LONG mode, Bool render, Bool editor, Bool wholeDocument, Bool ownOnly,
-                               Bool respectBlockVisibility, Bool affectOthers) {
+Bool SetVisibilityByExpression(String expression, const NSVisibilityRequest& request) {
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return FALSE;
   ParseNode* tree = ParseTree(expression);
   if (!tree) return FALSE;
   const Bool result = WalkExpression(
-      doc, wholeDocument, IDS_NS_VISIBILITY_FAILED, [&] { doc->StartUndo(); },
-      [&] {
-        return CVandrelNSVisibilityApplier(doc, tree, mode, render, editor, ownOnly, respectBlockVisibility,
-                                           affectOthers);
-      },
-      [&] { doc->EndUndo(); });
+      doc, request.walk.scope, IDS_NS_VISIBILITY_FAILED, [&] { doc->StartUndo(); },
+      [&] { return CVandrelNSVisibilityApplier(doc, tree, request); }, [&] { doc->EndUndo(); });
   DeleteObj(tree);
   return result;
 }
 
-Bool SelectByExpression(String expression, LONG mode, Bool wholeDocument, Bool ownOnly, Bool respectBlockFolding,
-                        Bool keepSelection, Bool select) {
+Bool SelectByExpression(String expression, const NSSelectionRequest& request) {
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return FALSE;
   ParseNode* tree = ParseTree(expression);
@@ -258,11 +232,11 @@ Bool SelectByExpression(String expression, LONG mode, Bool wholeDocument, Bool o
   // The roots are taken before the selection is cleared: clearing first
   // would leave the walk over the active objects' branches nothing to walk.
   const Bool result = WalkExpression(
-      doc, wholeDocument, IDS_NS_SELECTION_FAILED,
+      doc, request.walk.scope, IDS_NS_SELECTION_FAILED,
       [&] {
-        if (!keepSelection) doc->SetActiveObject(nullptr, SELECTION_NEW);
+        if (!request.keepSelection) doc->SetActiveObject(nullptr, SELECTION_NEW);
       },
-      [&] { return CVandrelNSSelectionApplier(doc, tree, mode, ownOnly, select, respectBlockFolding); }, [] {});
+      [&] { return CVandrelNSSelectionApplier(doc, tree, request); }, [] {});
   DeleteObj(tree);
   return result;
 }

@@ -1,7 +1,7 @@
 #ifndef BRIMWICK_NAMED_STRUCTURE_ACTIONS_H
 #define BRIMWICK_NAMED_STRUCTURE_ACTIONS_H
 
-#include "c4d.h"
+#include "NamedStructureRequests.h"
 
 // Message boxes of the actions.
 enum : LONG {
@@ -36,17 +36,15 @@ Bool AddNameToActiveObjects(String name, Bool useFirstTag);
 // Each active object holds name with "!" afterwards; new ones go into the first tag.
 Bool ExcludeNameFromActiveObjects(String name);
 
-// Sets the visibility (CVandrelNSVisibilityApplier's modes) of the objects
-// that match expression, over the whole document or the active objects'
-// branches; a parse error shows its message box and changes nothing. FALSE
-// for an empty expression, silently, and for a parse error.
-Bool SetVisibilityByExpression(String expression, LONG mode, Bool render, Bool editor, Bool wholeDocument, Bool ownOnly,
-                               Bool respectBlockVisibility, Bool affectOthers);
-// Selects, unfolds or deselects (CVandrelNSSelectionApplier's modes) the
-// matching objects; without keepSelection the selection is cleared first,
-// after the active objects were taken as the roots of the walk. FALSE as
+// Sets the visibility of the objects that match expression as request asks,
+// over the whole document or the active objects' branches; a parse error
+// shows its message box and changes nothing. FALSE for an empty expression,
+// silently, and for a parse error.
+Bool SetVisibilityByExpression(String expression, const NSVisibilityRequest& request);
+// Selects, unfolds or deselects the matching objects as request asks;
+// without keepSelection the selection is cleared first, after the active
+// objects were taken as the roots of the walk. FALSE as
 // SetVisibilityByExpression.
-Bool SelectByExpression(String expression, LONG mode, Bool wholeDocument, Bool ownOnly, Bool respectBlockFolding,
-                        Bool keepSelection, Bool select);
+Bool SelectByExpression(String expression, const NSSelectionRequest& request);
 
 #endif

@@ -3,7 +3,6 @@
 #include "BrimwickIds.h"
 #include "NamedStructureActions.h"
 #include "Registration.h"
-#include "VandrelNSAppliers.h"
 
 namespace {
 
@@ -20,7 +19,36 @@ const LONG kSelectionBoxes[] = {IDC_NS_SEL_SELECT_UNFOLD, IDC_NS_SEL_SELECT, IDC
 constexpr LONG kVisibilityCount = sizeof(kVisibilityBoxes) / sizeof(kVisibilityBoxes[0]);
 constexpr LONG kSelectionCount = sizeof(kSelectionBoxes) / sizeof(kSelectionBoxes[0]);
 
+// The check boxes of a walk.
+struct WalkBoxes {
+  LONG wholeDocument;
+  LONG ownOnly;
+  LONG respectBlocking;
+};
+constexpr WalkBoxes kVisibilityWalk = {IDC_NS_VIS_WHOLE_DOCUMENT, IDC_NS_VIS_OWN_ONLY, IDC_NS_VIS_RESPECT_BLOCK};
+constexpr WalkBoxes kSelectionWalk = {IDC_NS_SEL_WHOLE_DOCUMENT, IDC_NS_SEL_OWN_ONLY, IDC_NS_SEL_RESPECT_BLOCK};
+
 LONG Pick(const LONG* ids, LONG count, LONG choice) { return choice >= 0 && choice < count ? ids[choice] : 0; }
+
+Bool IsChecked(const GeDialog& dialog, LONG id) {
+  Bool value = FALSE;
+  dialog.GetBool(id, value);
+  return value;
+}
+
+NSWalk CheckedWalk(const GeDialog& dialog, const WalkBoxes& boxes) {
+  NSWalk walk;
+  walk.scope = IsChecked(dialog, boxes.wholeDocument) ? NSScope::WholeDocument : NSScope::ActiveBranches;
+  walk.ownOnly = IsChecked(dialog, boxes.ownOnly);
+  walk.respectBlocking = IsChecked(dialog, boxes.respectBlocking);
+  return walk;
+}
+
+void CheckWalk(GeDialog& dialog, const WalkBoxes& boxes, const NSWalk& walk) {
+  dialog.SetBool(boxes.wholeDocument, walk.scope == NSScope::WholeDocument);
+  dialog.SetBool(boxes.ownOnly, walk.ownOnly);
+  dialog.SetBool(boxes.respectBlocking, walk.respectBlocking);
+}
 
 }  // namespace
 
@@ -49,11 +77,7 @@ void CNamedStructureDialog::CompleteLayout() {
   CheckOnly(kSelectionBoxes, kSelectionCount, IDC_NS_SEL_SELECT_UNFOLD);
 }
 
-Bool CNamedStructureDialog::Checked(LONG id) const {
-  Bool value = FALSE;
-  GetBool(id, value);
-  return value;
-}
+Bool CNamedStructureDialog::Checked(LONG id) const { return IsChecked(*this, id); }
 
 String CNamedStructureDialog::Text() const {
   String text;
@@ -65,56 +89,37 @@ void CNamedStructureDialog::CheckOnly(const LONG* ids, LONG count, LONG on) {
   for (LONG i = 0; i < count; ++i) SetBool(ids[i], ids[i] == on);
 }
 
-void CNamedStructureDialog::SetExpression(String text, LONG visibilityChoice, Bool visWholeDocument,
-                                          Bool respectBlockVisibility, Bool visOwnOnly, Bool editor, Bool render, LONG,
-                                          Bool selWholeDocument, Bool respectBlockFolding, Bool selOwnOnly,
-                                          Bool keepSelection) {
+void CNamedStructureDialog::SetExpression(String text, const NSDialogValues& values) {
   SetString(IDC_NS_TEXT, text);
-  CheckOnly(kVisibilityBoxes, kVisibilityCount, Pick(kVisibilityBoxes, kVisibilityCount, visibilityChoice));
-  SetBool(IDC_NS_VIS_WHOLE_DOCUMENT, visWholeDocument);
-  SetBool(IDC_NS_VIS_RESPECT_BLOCK, respectBlockVisibility);
-  SetBool(IDC_NS_VIS_OWN_ONLY, visOwnOnly);
-  SetBool(IDC_NS_VIS_EDITOR, editor);
-  SetBool(IDC_NS_VIS_RENDER, render);
-  CheckOnly(kSelectionBoxes, kSelectionCount, Pick(kSelectionBoxes, kSelectionCount, visibilityChoice));
-  SetBool(IDC_NS_SEL_WHOLE_DOCUMENT, selWholeDocument);
-  SetBool(IDC_NS_SEL_RESPECT_BLOCK, respectBlockFolding);
-  SetBool(IDC_NS_SEL_OWN_ONLY, selOwnOnly);
-  SetBool(IDC_NS_SEL_KEEP, keepSelection);
+  CheckOnly(kVisibilityBoxes, kVisibilityCount, Pick(kVisibilityBoxes, kVisibilityCount, values.choice));
+  CheckWalk(*this, kVisibilityWalk, values.visibility);
+  SetBool(IDC_NS_VIS_EDITOR, values.editor);
+  SetBool(IDC_NS_VIS_RENDER, values.render);
+  CheckOnly(kSelectionBoxes, kSelectionCount, Pick(kSelectionBoxes, kSelectionCount, values.choice));
+  CheckWalk(*this, kSelectionWalk, values.selection);
+  SetBool(IDC_NS_SEL_KEEP, values.keepSelection);
 }
 
 Bool CNamedStructureDialog::Command(LONG id, const BaseContainer&) {
   switch (id) {
-    case IDC_NS_ADD_TO_FIRST_TAG:
-      return AddNamesToActiveObjects(Text(), TRUE);
-    case IDC_NS_ADD_TO_NEW_TAG:
-      return AddNamesToActiveObjects(Text(), FALSE);
-    case IDC_NS_REMOVE:
-      return RemoveNamesFromAllObjects(Text());
+    case IDC_NS_ADD_TO_FIRST_TAG: return AddNamesToActiveObjects(Text(), TRUE);
+    case IDC_NS_ADD_TO_NEW_TAG: return AddNamesToActiveObjects(Text(), FALSE);
+    case IDC_NS_REMOVE: return RemoveNamesFromAllObjects(Text());
     case IDC_NS_VIS_EDITOR:
-    case IDC_NS_VIS_RENDER:
-      KeepEditorOrRender(id);
-      return TRUE;
+    case IDC_NS_VIS_RENDER: KeepEditorOrRender(id); return TRUE;
     case IDC_NS_VIS_SHOW_HIDE_OTHERS:
     case IDC_NS_VIS_HIDE_SHOW_OTHERS:
     case IDC_NS_VIS_SHOW:
     case IDC_NS_VIS_HIDE:
     case IDC_NS_VIS_UNDEFINED:
-    case IDC_NS_VIS_TOGGLE:
-      CheckOnly(kVisibilityBoxes, kVisibilityCount, id);
-      return TRUE;
+    case IDC_NS_VIS_TOGGLE: CheckOnly(kVisibilityBoxes, kVisibilityCount, id); return TRUE;
     case IDC_NS_SEL_SELECT_UNFOLD:
     case IDC_NS_SEL_SELECT:
     case IDC_NS_SEL_UNFOLD:
-    case IDC_NS_SEL_DESELECT:
-      ChooseSelectionMode(id);
-      return TRUE;
-    case IDC_NS_VIS_APPLY:
-      return ApplyVisibility();
-    case IDC_NS_SEL_APPLY:
-      return ApplySelection();
-    default:
-      return TRUE;
+    case IDC_NS_SEL_DESELECT: ChooseSelectionMode(id); return TRUE;
+    case IDC_NS_VIS_APPLY: return ApplyVisibility();
+    case IDC_NS_SEL_APPLY: return ApplySelection();
+    default: return TRUE;
   }
 }
 
@@ -134,7 +139,7 @@ void CNamedStructureDialog::ChooseSelectionMode(LONG clicked) {
 Bool CNamedStructureDialog::ApplyVisibility() {
   const struct {
     LONG id;
-    LONG mode;
+    NSVisibilityMode mode;
     Bool affectOthers;
   } choices[] = {
       {IDC_NS_VIS_SHOW_HIDE_OTHERS, NS_VISIBILITY_SHOW, TRUE},
@@ -144,22 +149,22 @@ Bool CNamedStructureDialog::ApplyVisibility() {
       {IDC_NS_VIS_UNDEFINED, NS_VISIBILITY_UNDEFINED, FALSE},
       {IDC_NS_VIS_TOGGLE, NS_VISIBILITY_TOGGLE, FALSE},
   };
-  LONG mode = NS_VISIBILITY_SHOW;
-  Bool affectOthers = FALSE;
+  NSVisibilityRequest request;
   for (const auto& choice : choices) {
     if (!Checked(choice.id)) continue;
-    mode = choice.mode;
-    affectOthers = choice.affectOthers;
+    request.mode = choice.mode;
+    request.affectOthers = choice.affectOthers;
   }
-  return SetVisibilityByExpression(Text(), mode, Checked(IDC_NS_VIS_RENDER), Checked(IDC_NS_VIS_EDITOR),
-                                   Checked(IDC_NS_VIS_WHOLE_DOCUMENT), Checked(IDC_NS_VIS_OWN_ONLY),
-                                   Checked(IDC_NS_VIS_RESPECT_BLOCK), affectOthers);
+  request.editor = Checked(IDC_NS_VIS_EDITOR);
+  request.render = Checked(IDC_NS_VIS_RENDER);
+  request.walk = CheckedWalk(*this, kVisibilityWalk);
+  return SetVisibilityByExpression(Text(), request);
 }
 
 Bool CNamedStructureDialog::ApplySelection() {
   const struct {
     LONG id;
-    LONG mode;
+    NSSelectionMode mode;
     Bool select;
     Bool keepsSelection;
   } choices[] = {
@@ -168,17 +173,17 @@ Bool CNamedStructureDialog::ApplySelection() {
       {IDC_NS_SEL_UNFOLD, NS_UNFOLD_ONLY, TRUE, TRUE},
       {IDC_NS_SEL_DESELECT, NS_SELECT_ONLY, FALSE, TRUE},
   };
-  LONG mode = NS_SELECT_AND_UNFOLD;
-  Bool select = FALSE;
-  Bool keepSelection = Checked(IDC_NS_SEL_KEEP);
+  NSSelectionRequest request;
+  request.select = FALSE;
+  request.keepSelection = Checked(IDC_NS_SEL_KEEP);
   for (const auto& choice : choices) {
     if (!Checked(choice.id)) continue;
-    mode = choice.mode;
-    select = choice.select;
-    keepSelection = keepSelection || choice.keepsSelection;
+    request.mode = choice.mode;
+    request.select = choice.select;
+    request.keepSelection = request.keepSelection || choice.keepsSelection;
   }
-  return SelectByExpression(Text(), mode, Checked(IDC_NS_SEL_WHOLE_DOCUMENT), Checked(IDC_NS_SEL_OWN_ONLY),
-                            Checked(IDC_NS_SEL_RESPECT_BLOCK), keepSelection, select);
+  request.walk = CheckedWalk(*this, kSelectionWalk);
+  return SelectByExpression(Text(), request);
 }
 
 CNamedStructureDialog* GetNamedStructureDialog(Bool open) {

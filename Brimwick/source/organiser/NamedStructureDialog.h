@@ -2,6 +2,7 @@
 #define BRIMWICK_NAMED_STRUCTURE_DIALOG_H
 
 #include "EnabledCommand.h"
+#include "NamedStructureRequests.h"
 
 // The console line when the dialog cannot be made, the dialog resource and its gadgets.
 enum : LONG {
@@ -34,6 +35,20 @@ enum : LONG {
   IDC_NS_SEL_APPLY = 11135,
 };
 
+// What SetExpression puts into the gadgets besides the text. choice picks
+// one visibility radio box (0 show, 1 hide, 2 undefined, 3 toggle, 4 show
+// and hide the others, 5 hide and show the others) and one selection radio
+// box (0 select and unfold, 1 select, 2 unfold, 3 deselect); other values
+// pick none.
+struct NSDialogValues {
+  LONG choice = 0;
+  NSWalk visibility;
+  Bool editor = TRUE;
+  Bool render = FALSE;
+  NSWalk selection;
+  Bool keepSelection = FALSE;
+};
+
 // Edits the structure names of the active document's objects and selects,
 // unfolds, shows or hides the objects that match a name expression. The
 // layer dialog fills it in with SetExpression.
@@ -43,13 +58,7 @@ class CNamedStructureDialog : public GeDialog {
   Bool InitValues() override;
   Bool Command(LONG id, const BaseContainer& msg) override;
 
-  // visibilityChoice picks one visibility radio box (0 show, 1 hide,
-  // 2 undefined, 3 toggle, 4 show and hide the others, 5 hide and show the
-  // others) and one selection radio box (0 select and unfold, 1 select,
-  // 2 unfold, 3 deselect); other values pick none. unused is ignored.
-  void SetExpression(String text, LONG visibilityChoice, Bool visWholeDocument, Bool respectBlockVisibility,
-                     Bool visOwnOnly, Bool editor, Bool render, LONG unused, Bool selWholeDocument,
-                     Bool respectBlockFolding, Bool selOwnOnly, Bool keepSelection);
+  void SetExpression(String text, const NSDialogValues& values);
 
  private:
   void CompleteLayout();

@@ -13,6 +13,6 @@ void NamedStructureTag::GetBubbleHelp(GeListNode* node, String& text) {
 }
 
 Bool RegisterNamedStructureTag() {
-  return RegisterNamedTag(ID_NAMEDSTRUCTURETAG, IDS_NAMEDSTRUCTURETAG, 3, NamedStructureTag::Alloc,
-                          "Tnamedstructuretag", "namedstructuretag.tif");
+  return RegisterNamedTag(ID_NAMEDSTRUCTURETAG, IDS_NAMEDSTRUCTURETAG, TAG_VISIBLE | TAG_MULTIPLE,
+                          NamedStructureTag::Alloc, "Tnamedstructuretag", "namedstructuretag.tif");
 }

@@ -1,6 +1,7 @@
 #include "PoseDialog.h"
 
 #include "../foundation/Parser.h"
+#include "ActiveObjects.h"
 #include "BrimwickIds.h"
 #include "DialogInstance.h"
 #include "EnterNameCommentDialog.h"
@@ -40,24 +41,21 @@ void Reselect(const CMiniList& list, const BaseSelect* positions) {
 
 void MoveJoints(CPoseNode* from, CPoseNode* to) {
   to->joints.Clear();
-  while (CMiniListNode* joint = from->joints.GetFirst()) {
+  while (CJointNode* joint = from->joints.GetFirst()) {
     from->joints.Remove(joint);
     to->joints.Append(joint);
   }
 }
 
 // One undo step; a branch that fails is reported and the others still get the pose.
-void SetPoseOnObjects(BaseDocument* doc, const AtomArray* objects, CPoseNode* pose, ParseNode* filter) {
+void SetPoseOnObjects(BaseDocument* doc, const CActiveObjects& objects, CPoseNode* pose, ParseNode* filter) {
   doc->StartUndo();
-  for (LONG i = 0; i < objects->GetCount(); ++i) {
-    C4DAtom* atom = objects->GetIndex(i);
-    if (!atom || !atom->IsInstanceOf(Obase)) continue;
-    BaseObject* op = static_cast<BaseObject*>(atom);
+  objects.ForEach([&](BaseObject* op) {
     doc->AddUndo(UNDO_CHANGE, op);
     CVandrelSetPoseApplier applier(doc, pose, filter);
     applier.SetStopOnFailure(TRUE);
     if (!applier.ApplyToBranch(op)) MessageDialog(GeLoadString(IDS_POSE_SET_FAILED));
-  }
+  });
   doc->EndUndo();
   EventAdd(0);
 }
@@ -98,7 +96,7 @@ void CPoseDialog::FinishLayout() {
   BuildMenu();
   BaseContainer layout;
   layout.SetLong(POSE_LINE_NAME, LISTVIEW_COLUMN_TEXT);
-  listView.SetLayout(1, layout);
+  listView_.SetLayout(1, layout);
 }
 
 void CPoseDialog::BuildMenu() {
@@ -109,7 +107,7 @@ void CPoseDialog::BuildMenu() {
 }
 
 void CPoseDialog::RebuildListView() {
-  for (LONG id = listView.GetItemCount() - 1; id >= 0; --id) listView.RemoveItem(id);
+  for (LONG id = listView_.GetItemCount() - 1; id >= 0; --id) listView_.RemoveItem(id);
   SetString(IDC_POSE_COMMENT, String());
   CPoseList* list = GetGlobalPoseList();
   if (!list) return;
@@ -119,14 +117,14 @@ void CPoseDialog::RebuildListView() {
     data.SetString(POSE_LINE_NAME, pose->name);
     data.SetString(POSE_LINE_COMMENT, pose->comment);
     data.SetString(POSE_LINE_INDEX, LongToString(line));
-    listView.SetItem(line, data);
+    listView_.SetItem(line, data);
   }
-  listView.DataChanged();
+  listView_.DataChanged();
 }
 
 void CPoseDialog::UpdateGadgets() {
-  if (!selection) return;
-  const LONG n = listView.GetSelection(selection);
+  if (!selection_) return;
+  const LONG n = listView_.GetSelection(selection_);
   for (LONG id : {IDC_POSE_UP, IDC_POSE_DOWN, IDC_POSE_DELETE}) Enable(id, n > 0);
   for (LONG id : {IDC_POSE_EDIT, IDC_POSE_SET, IDC_POSE_RECAPTURE}) Enable(id, n == 1);
   Enable(IDC_POSE_NEW, TRUE);
@@ -136,7 +134,7 @@ void CPoseDialog::UpdateGadgets() {
   BaseContainer data;
   if (n > 1)
     comment = GeLoadString(IDS_POSE_SEVERAL_COMMENTS);
-  else if (n == 1 && selection->GetRange(0, &first, &last) && listView.GetItemLine(first, &item, &data))
+  else if (n == 1 && selection_->GetRange(0, &first, &last) && listView_.GetItemLine(first, &item, &data))
     comment = data.GetString(POSE_LINE_COMMENT);
   SetString(IDC_POSE_COMMENT, comment);
 }
@@ -182,24 +180,21 @@ Bool CPoseDialog::ParseFilter(ParseNode** tree) {
 // Joints are appended to those the pose has.
 Bool CPoseDialog::CapturePose(CPoseNode* pose) {
   BaseDocument* doc = GetActiveDocument();
-  AtomArray* objects = doc ? AtomArray::Alloc() : nullptr;
-  if (!objects) return FALSE;
-  doc->GetActiveObjects(objects, TRUE);
-  C4DAtom* op = objects->GetCount() == 1 ? objects->GetIndex(0) : nullptr;
-  AtomArray::Free(objects);
+  const CActiveObjects active(doc);
+  BaseObject* op = active.GetCount() == 1 ? active.GetObject(0) : nullptr;
   ParseNode* filter = nullptr;
   if (!op || !ParseFilter(&filter)) return FALSE;
-  Bool captured = TRUE;
-  if (op->IsInstanceOf(Obase)) {
-    CVandrelGetPoseApplier applier(doc, pose, filter);
-    applier.SetStopOnFailure(TRUE);
-    captured = applier.ApplyToBranch(static_cast<BaseObject*>(op));
-  }
+  CVandrelGetPoseApplier applier(doc, pose, filter);
+  applier.SetStopOnFailure(TRUE);
+  const Bool captured = applier.ApplyToBranch(op);
   DeleteObj(filter);
   return captured;
 }
 
-CPoseNode* CPoseDialog::GetSinglePose(LONG* line) { return static_cast<CPoseNode*>(GetSingleEntry(line)); }
+CPoseNode* CPoseDialog::GetSinglePose(LONG* line) {
+  CPoseList* list = GetSingleLine(line) ? GetGlobalPoseList() : nullptr;
+  return list ? list->poses.GetNth(*line) : nullptr;
+}
 
 void CPoseDialog::NewPose() {
   if (!HasLinkedTag()) return;
@@ -248,15 +243,12 @@ void CPoseDialog::SetPose() {
   CPoseNode* pose = GetSinglePose(&line);
   BaseDocument* doc = GetActiveDocument();
   if (!pose || !doc) return;
-  AtomArray* objects = AtomArray::Alloc();
-  if (!objects) return;
-  doc->GetActiveObjects(objects, TRUE);
+  const CActiveObjects active(doc);
   ParseNode* filter = nullptr;
-  if (objects->GetCount() > 0 && ParseFilter(&filter)) {
-    SetPoseOnObjects(doc, objects, pose, filter);
+  if (active.GetCount() > 0 && ParseFilter(&filter)) {
+    SetPoseOnObjects(doc, active, pose, filter);
     DeleteObj(filter);
   }
-  AtomArray::Free(objects);
 }
 
 CPoseDialog* GetPoseDialog(Bool open) { return g_instance.Get(open); }

@@ -45,6 +45,6 @@ void PoseJointTag::GetBubbleHelp(GeListNode* node, String& text) {
 }
 
 Bool RegisterPoseJointTag() {
-  return RegisterNamedTag(ID_POSEJOINTTAG, IDS_POSEJOINTTAG, 1, PoseJointTag::Alloc, "Tposejointtag",
+  return RegisterNamedTag(ID_POSEJOINTTAG, IDS_POSEJOINTTAG, TAG_VISIBLE, PoseJointTag::Alloc, "Tposejointtag",
                           "posejointtag.tif");
 }

@@ -35,8 +35,6 @@ LONG FindLastChar(const String& text, UWORD chr, LONG from) {
   return -1;
 }
 
-Real& Component(Vector& v, LONG component) { return component == 0 ? v.x : component == 1 ? v.y : v.z; }
-
 Vector GetProperty(const BaseObject* op, LONG group) {
   switch (group) {
     case POSE_CHANNEL_TRANS_X: return op->GetPos();
@@ -103,18 +101,10 @@ void ReadJointEntry(const String& entry, CPoseNode* pose) {
 
 CJointNode::~CJointNode() = default;
 
-CJointNode* CJointNode::Clone() const {
-  CJointNode* copy = NewObj<CJointNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CJointNode::CopyTo(CMiniListNode* dest) const {
-  CMiniListNode::CopyTo(dest);
-  CJointNode* joint = static_cast<CJointNode*>(dest);
+void CJointNode::CopyFields(CJointNode* dest) const {
   for (LONG i = 0; i < POSE_CHANNEL_COUNT; ++i) {
-    joint->flags[i] = flags[i];
-    joint->values[i] = values[i];
+    dest->flags[i] = flags[i];
+    dest->values[i] = values[i];
   }
 }
 
@@ -182,7 +172,7 @@ void CJointNode::ReadFromObject(BaseObject* op, BaseTag* tag) {
   for (LONG i = 0; i < POSE_CHANNEL_COUNT; ++i) flags[i] = data->GetBool(POSEJOINTTAG_FIRST_SWITCH + i);
   for (LONG group : kChannelGroups) {
     Vector v = GetProperty(op, group);
-    for (LONG c = 0; c < 3; ++c) values[group + c] = Component(v, c);
+    for (LONG c = 0; c < 3; ++c) values[group + c] = v[c];
   }
 }
 
@@ -193,7 +183,7 @@ void CJointNode::WriteToObject(BaseObject* op) const {
     Bool changed = FALSE;
     for (LONG c = 0; c < 3; ++c) {
       if (!flags[group + c]) continue;
-      Component(v, c) = values[group + c];
+      v[c] = values[group + c];
       changed = TRUE;
     }
     if (changed) SetProperty(op, group, v);
@@ -202,22 +192,14 @@ void CJointNode::WriteToObject(BaseObject* op) const {
 
 CPoseNode::~CPoseNode() = default;
 
-CPoseNode* CPoseNode::Clone() const {
-  CPoseNode* copy = NewObj<CPoseNode>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void CPoseNode::CopyTo(CMiniListNode* dest) const {
-  CMiniListNode::CopyTo(dest);
-  CPoseNode* pose = static_cast<CPoseNode*>(dest);
-  pose->comment = comment;
-  joints.CopyTo(&pose->joints, FALSE);
+void CPoseNode::CopyFields(CPoseNode* dest) const {
+  dest->comment = comment;
+  joints.CopyTo(&dest->joints, FALSE);
 }
 
 String CPoseNode::ToString() const {
-  return String("CPoseNode: (") + CMiniListNode::ToString() + ", Comment: " + comment + ", Joints: " +
-         joints.ToString() + ")";
+  return String("CPoseNode: (") + CMiniListNode::ToString() + ", Comment: " + comment +
+         ", Joints: " + joints.ToString() + ")";
 }
 
 void CPoseNode::Dump(LONG indent) const {
@@ -278,14 +260,9 @@ void CPoseList::ReadFromContainer(const BaseContainer* container) {
     }
     switch (entry.GetChr(0)) {
       case '!':
-      case '+':
-        pose = ReadPoseEntry(entry, poses);
-        break;
-      case '*':
-        ReadJointEntry(entry, pose);
-        break;
-      default:
-        PrintReadError("Container entry does not start with *, !, or +");
+      case '+': pose = ReadPoseEntry(entry, poses); break;
+      case '*': ReadJointEntry(entry, pose); break;
+      default: PrintReadError("Container entry does not start with *, !, or +");
     }
   }
 }

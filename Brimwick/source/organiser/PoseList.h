@@ -15,16 +15,12 @@ enum : LONG {
 // One joint of a pose: the name of the PoseJointTag it was captured from and,
 // per channel, whether it takes part and its value. A value whose channel
 // does not take part is carried along but never applied or stored.
-class CJointNode : public CMiniListNode {
+class CJointNode : public TinyListNodeOf<CJointNode, CMiniListNode> {
  public:
   CJointNode() = default;
   ~CJointNode() override;
 
-  CJointNode* GetNext() const { return static_cast<CJointNode*>(CMiniListNode::GetNext()); }
-
-  CJointNode* Clone() const override;
-  using CMiniListNode::CopyTo;
-  void CopyTo(CMiniListNode* dest) const override;
+  void CopyFields(CJointNode* dest) const;
   String ToString() const override;
   void Dump(LONG indent) const override;
 
@@ -48,18 +44,15 @@ class CJointNode : public CMiniListNode {
 };
 
 // One pose: a name, a comment and its joints, which it owns.
-class CPoseNode : public CMiniListNode {
+class CPoseNode : public TinyListNodeOf<CPoseNode, CMiniListNode> {
  public:
   CPoseNode() = default;
   ~CPoseNode() override;
 
-  CPoseNode* GetNext() const { return static_cast<CPoseNode*>(CMiniListNode::GetNext()); }
-  CJointNode* GetFirstJoint() const { return static_cast<CJointNode*>(joints.GetFirst()); }
+  CJointNode* GetFirstJoint() const { return joints.GetFirst(); }
 
-  CPoseNode* Clone() const override;
-  using CMiniListNode::CopyTo;
   // Also replaces dest's joints by unselected copies of these.
-  void CopyTo(CMiniListNode* dest) const override;
+  void CopyFields(CPoseNode* dest) const;
   String ToString() const override;
   void Dump(LONG indent) const override;
 
@@ -67,7 +60,7 @@ class CPoseNode : public CMiniListNode {
   void ReadFromContainerString(const String& entry);
 
   String comment;
-  CMiniList joints;
+  MiniListOf<CJointNode> joints;
 };
 
 // The poses that the pose dialog shows and a storage tag keeps, and the
@@ -79,7 +72,7 @@ class CPoseList {
   CPoseList(const CPoseList&) = delete;
   CPoseList& operator=(const CPoseList&) = delete;
 
-  CPoseNode* GetFirstPose() const { return static_cast<CPoseNode*>(poses.GetFirst()); }
+  CPoseNode* GetFirstPose() const { return poses.GetFirst(); }
 
   // Replaces the entry strings and counts in container by those of the poses;
   // the container's other parameters stay.
@@ -88,8 +81,8 @@ class CPoseList {
   // What cannot be read is printed and skipped.
   void ReadFromContainer(const BaseContainer* container);
 
-  CMiniList poses;
-  CMiniList clipboard;
+  MiniListOf<CPoseNode> poses;
+  MiniListOf<CPoseNode> clipboard;
 };
 
 // The process-wide pose list, made empty on first use; null without memory

@@ -33,6 +33,6 @@ void PoseStorageTag::GetBubbleHelp(GeListNode* node, String& text) {
 }
 
 Bool RegisterPoseStorageTag() {
-  return RegisterNamedTag(ID_POSESTORAGETAG, IDS_POSESTORAGETAG, 3, PoseStorageTag::Alloc, "Tposestoragetag",
-                          "posestoragetag.tif");
+  return RegisterNamedTag(ID_POSESTORAGETAG, IDS_POSESTORAGETAG, TAG_VISIBLE | TAG_MULTIPLE, PoseStorageTag::Alloc,
+                          "Tposestoragetag", "posestoragetag.tif");
 }

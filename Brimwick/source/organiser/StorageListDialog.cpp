@@ -1,19 +1,20 @@
 #include "StorageListDialog.h"
 
+#include "BaseClasses/ScopedOwner.h"
 #include "DialogMenu.h"
 #include "ListViewSelection.h"
 
 CStorageListDialog::CStorageListDialog(BaseLink*& slot, const StorageListIds& dialogIds, const CHAR* className)
-    : selection(BaseSelect::Alloc()), link(slot), ids(dialogIds), name(className) {
-  link = BaseLink::Alloc();
-  if (link) link->SetLink(nullptr);
+    : selection_(BaseSelect::Alloc()), link_(slot), ids_(dialogIds), name_(className) {
+  link_ = BaseLink::Alloc();
+  if (link_) link_->SetLink(nullptr);
 }
 
-CStorageListDialog::~CStorageListDialog() { BaseSelect::Free(selection); }
+CStorageListDialog::~CStorageListDialog() { BaseSelect::Free(selection_); }
 
 Bool CStorageListDialog::CreateLayout() {
   const Bool base = GeDialog::CreateLayout();
-  const Bool loaded = LoadDialogResource(ids.dialog);
+  const Bool loaded = LoadDialogResource(ids_.dialog);
   CompleteLayout();
   return base && loaded;
 }
@@ -23,7 +24,7 @@ Bool CStorageListDialog::InitValues() { return GeDialog::InitValues() ? TRUE : F
 void CStorageListDialog::Refresh(Bool force) {
   CMiniList* items = GetItems();
   BaseDocument* doc = GetActiveDocument();
-  if (!items || !link || !doc) return;
+  if (!items || !link_ || !doc) return;
   BaseTag* selected = GetSelectedTag();
   BaseTag* linked = GetLinkedTag(doc);
   if (linked && (!selected || selected == linked)) {
@@ -31,7 +32,7 @@ void CStorageListDialog::Refresh(Bool force) {
     ReadTag(linked);
   } else if (selected) {
     ReadTag(selected);
-    link->SetLink(selected);
+    link_->SetLink(selected);
   } else {
     items->Clear();
   }
@@ -39,14 +40,12 @@ void CStorageListDialog::Refresh(Bool force) {
 }
 
 BaseTag* CStorageListDialog::GetSelectedTag() {
-  AtomArray* tags = AtomArray::Alloc();
+  OwnedAtomArray tags(AtomArray::Alloc());
   if (!tags) {
-    GePrint(String("[") + name + "::GetSelectedTag()] Allocation of AtomArray failed!");
+    GePrint(String("[") + name_ + "::GetSelectedTag()] Allocation of AtomArray failed!");
     return nullptr;
   }
-  BaseTag* tag = SingleActiveTag(tags);
-  AtomArray::Free(tags);
-  return tag;
+  return SingleActiveTag(tags.Get());
 }
 
 Bool CStorageListDialog::ListCommand(LONG id) {
@@ -71,13 +70,13 @@ Bool CStorageListDialog::ListCommand(LONG id) {
 Bool CStorageListDialog::HasLinkedTag() {
   BaseDocument* doc = GetActiveDocument();
   if (doc && GetLinkedTag(doc)) return TRUE;
-  MessageDialog(GeLoadString(ids.noStorageTag));
+  MessageDialog(GeLoadString(ids_.noStorageTag));
   return FALSE;
 }
 
 // The link only ever names a tag of the storage tag type.
 BaseTag* CStorageListDialog::GetLinkedTag(BaseDocument* doc) const {
-  return link ? static_cast<BaseTag*>(link->GetLink(doc, 0)) : nullptr;
+  return link_ ? static_cast<BaseTag*>(link_->GetLink(doc, 0)) : nullptr;
 }
 
 void CStorageListDialog::UpdateAndStore() {
@@ -86,7 +85,7 @@ void CStorageListDialog::UpdateAndStore() {
   WriteBack();
 }
 
-void CStorageListDialog::Redraw() { listView.Redraw(); }
+void CStorageListDialog::Redraw() { listView_.Redraw(); }
 
 void CStorageListDialog::ShowList() {
   RebuildListView();
@@ -96,7 +95,7 @@ void CStorageListDialog::ShowList() {
 
 void CStorageListDialog::ShowSelection() {
   CMiniList* items = GetItems();
-  if (items) items->WriteSelectionToView(&listView);
+  if (items) items->WriteSelectionToView(&listView_);
   UpdateGadgets();
 }
 
@@ -116,14 +115,11 @@ void CStorageListDialog::StoreAndSelectLast(const CMiniList& items) {
   SelectLine(items.GetCount() - 1);
 }
 
-CTinyListNode* CStorageListDialog::GetSingleEntry(LONG* line) {
-  *line = GetSingleSelection(&listView);
-  if (*line == SINGLE_SELECTION_NONE || *line == SINGLE_SELECTION_SEVERAL) {
-    MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
-    return nullptr;
-  }
-  CMiniList* items = GetItems();
-  return items ? items->GetNth(*line) : nullptr;
+Bool CStorageListDialog::GetSingleLine(LONG* line) {
+  *line = GetSingleSelection(&listView_);
+  if (*line != SINGLE_SELECTION_NONE && *line != SINGLE_SELECTION_SEVERAL) return TRUE;
+  MessageDialog(GeLoadString(*line == SINGLE_SELECTION_NONE ? IDS_NO_LINE_SELECTED : IDS_SEVERAL_LINES_SELECTED));
+  return FALSE;
 }
 
 void CStorageListDialog::StoreInTag(BaseDocument* doc, BaseTag* tag) {
@@ -148,22 +144,22 @@ BaseTag* CStorageListDialog::SingleActiveTag(AtomArray* tags) const {
   if (tags->GetCount() != 1) return nullptr;
   C4DAtom* tag = tags->GetIndex(0);
   if (!tag) {
-    GePrint(String("[") + name + "::GetSelectedTag()] Missing selected element!");
+    GePrint(String("[") + name_ + "::GetSelectedTag()] Missing selected element!");
     return nullptr;
   }
-  return tag->IsInstanceOf(ids.storageTag) ? static_cast<BaseTag*>(tag) : nullptr;
+  return tag->IsInstanceOf(ids_.storageTag) ? static_cast<BaseTag*>(tag) : nullptr;
 }
 
 // The buttons do what their menu entries do.
 LONG CStorageListDialog::AsMenuEntry(LONG id) const {
-  if (id == ids.deleteButton) return IDM_DELETE;
-  if (id == ids.upButton) return IDM_MOVE_UP;
-  if (id == ids.downButton) return IDM_MOVE_DOWN;
+  if (id == ids_.deleteButton) return IDM_DELETE;
+  if (id == ids_.upButton) return IDM_MOVE_UP;
+  if (id == ids_.downButton) return IDM_MOVE_DOWN;
   return id;
 }
 
 void CStorageListDialog::SelectLine(LONG line) {
-  SetSingleSelection(&listView, line);
+  SetSingleSelection(&listView_, line);
   UpdateGadgets();
   Redraw();
 }
@@ -172,8 +168,8 @@ void CStorageListDialog::SelectLine(LONG line) {
 // or an older state's entries, and the refresh that follows the opening
 // reads the tag's own.
 void CStorageListDialog::CompleteLayout() {
-  listView.AttachListView(this, ids.listGadget);
-  listView.SetProperty(LISTVIEW_PROPERTY_MULTIPLE, 1);
+  listView_.AttachListView(this, ids_.listGadget);
+  listView_.SetProperty(LISTVIEW_PROPERTY_MULTIPLE, 1);
   FinishLayout();
   RebuildListView();
   UpdateGadgets();
@@ -186,15 +182,15 @@ void CStorageListDialog::WriteBack() {
 }
 
 void CStorageListDialog::Unlink() {
-  if (!link) return;
-  link->SetLink(nullptr);
+  if (!link_) return;
+  link_->SetLink(nullptr);
   Unlinked();
 }
 
 void CStorageListDialog::Clip(void (CMiniList::*move)(CTinyList*, Bool)) {
   CMiniList* items = GetItems();
   if (!HasLinkedTag() || !items) return;
-  items->ReadSelectionFromView(&listView);
+  items->ReadSelectionFromView(&listView_);
   (items->*move)(GetClipboard(), FALSE);
   UpdateAndStore();
   Redraw();
@@ -203,7 +199,7 @@ void CStorageListDialog::Clip(void (CMiniList::*move)(CTinyList*, Bool)) {
 void CStorageListDialog::ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const) {
   CMiniList* items = GetItems();
   if (!HasLinkedTag() || !items) return;
-  items->ReadSelectionFromView(&listView);
+  items->ReadSelectionFromView(&listView_);
   (items->*copy)(GetClipboard(), FALSE);
 }
 
@@ -218,7 +214,7 @@ void CStorageListDialog::Paste() {
 void CStorageListDialog::Delete(Bool all) {
   CMiniList* items = GetItems();
   if (!HasLinkedTag() || !items) return;
-  if (!all) items->ReadSelectionFromView(&listView);
+  if (!all) items->ReadSelectionFromView(&listView_);
   DeleteEntries(items, all);
   UpdateAndStore();
   Redraw();
@@ -227,7 +223,7 @@ void CStorageListDialog::Delete(Bool all) {
 void CStorageListDialog::Move(void (CMiniList::*move)()) {
   CMiniList* items = GetItems();
   if (!HasLinkedTag() || !items) return;
-  items->ReadSelectionFromView(&listView);
+  items->ReadSelectionFromView(&listView_);
   (items->*move)();
   StoreAndShowSelection();
 }

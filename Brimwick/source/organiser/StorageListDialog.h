@@ -71,12 +71,12 @@ class CStorageListDialog : public GeDialog {
   void StoreAndSelect(LONG line);
   // Stores the list, then selects its last line alone; the store may re-read items.
   void StoreAndSelectLast(const CMiniList& items);
-  // The entry of the one selected line and its line; null, after telling
-  // the user, when not exactly one line is selected.
-  CTinyListNode* GetSingleEntry(LONG* line);
+  // The one selected line; FALSE, after telling the user, when not exactly
+  // one line is selected.
+  Bool GetSingleLine(LONG* line);
 
-  SimpleListView listView;
-  BaseSelect* selection = nullptr;
+  SimpleListView listView_;
+  BaseSelect* selection_ = nullptr;
 
  private:
   BaseTag* SingleActiveTag(AtomArray* tags) const;
@@ -91,9 +91,9 @@ class CStorageListDialog : public GeDialog {
   void Delete(Bool all);
   void Move(void (CMiniList::*move)());
 
-  BaseLink*& link;
-  const StorageListIds ids;
-  const CHAR* const name;
+  BaseLink*& link_;
+  const StorageListIds ids_;
+  const CHAR* const name_;
 };
 
 #endif

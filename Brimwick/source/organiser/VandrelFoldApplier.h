@@ -17,10 +17,9 @@ class CVandrelFoldApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* document;
-  LONG unfold;
-  LONG force;
-  LONG manager;
+  LONG unfold_;
+  LONG force_;
+  LONG manager_;
 };
 
 #endif

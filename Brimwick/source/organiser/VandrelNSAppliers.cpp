@@ -2,6 +2,7 @@
 
 #include "../foundation/NameExpressionMatch.h"
 #include "../foundation/UnicodeStrings.h"
+#include "BaseClasses/ScopedOwner.h"
 #include "BrimwickIds.h"
 #include "LayerList.h"
 #include "NameList.h"
@@ -39,39 +40,36 @@ Bool AddLayerFor(CLayerList* layers, const String& name) {
 }
 
 Bool AddLayersFor(CLayerList* layers, const CNameList* names) {
-  for (CNameListNode* name = names->GetFirst(); name; name = name->GetNext())
+  for (const CNameListNode* name : *names)
     if (!AddLayerFor(layers, name->name)) return FALSE;
   return TRUE;
 }
 
 }  // namespace
 
-CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument* doc) : doc(doc) {}
+CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument*) {}
 
 // Withdrawn names count as well: a layer stands for the name itself.
 Bool CVandrelNSGenLayerApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   CLayerList* layers = GetLayerList();
   if (!layers) return FALSE;
-  CNameList* names = NewObj<CNameList>();
-  if (!names) return FALSE;
-  const Bool result = names->ReadFromObject(op, TRUE) && AddLayersFor(layers, names);
-  DeleteObj(names);
-  return result;
+  OwnedObj<CNameList> names(NewObj<CNameList>());
+  return names && names->ReadFromObject(op, TRUE) && AddLayersFor(layers, names.Get());
 }
 
 Bool CVandrelNSGenLayerApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
 Bool CVandrelNSGenLayerApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
-CVandrelNSProtectionApplier::CVandrelNSProtectionApplier(BaseDocument* doc, ParseNode* expression, Bool protect)
-    : doc(doc), expression(expression), protect(protect) {}
+CVandrelNSProtectionApplier::CVandrelNSProtectionApplier(BaseDocument*, ParseNode* expression, Bool protect)
+    : expression_(expression), protect_(protect) {}
 
 Bool CVandrelNSProtectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, FALSE, op, &matches)) return FALSE;
+  if (!Match(expression_, FALSE, op, &matches)) return FALSE;
   if (!matches) return TRUE;
-  if (protect) return FindTag(op, Tprotection) || op->MakeTag(Tprotection);
+  if (protect_) return FindTag(op, Tprotection) || op->MakeTag(Tprotection);
   while (FindTag(op, Tprotection)) op->KillTag(Tprotection, 0);
   return TRUE;
 }
@@ -79,78 +77,63 @@ Bool CVandrelNSProtectionApplier::Apply(BaseObject* op) {
 Bool CVandrelNSProtectionApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
 Bool CVandrelNSProtectionApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
-CVandrelNSSelectionApplier::CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, LONG mode,
-                                                       Bool ownOnly, Bool select, Bool respectBlockFolding)
-    : doc(doc),
-      expression(expression),
-      mode(mode),
-      ownOnly(ownOnly),
-      select(select),
-      respectBlockFolding(respectBlockFolding) {}
+CVandrelNSSelectionApplier::CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression,
+                                                       const NSSelectionRequest& request)
+    : doc_(doc), expression_(expression), request_(request) {}
 
 Bool CVandrelNSSelectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, ownOnly, op, &matches)) return FALSE;
+  if (!Match(expression_, request_.walk.ownOnly, op, &matches)) return FALSE;
   if (!matches) return TRUE;
+  const NSSelectionMode mode = request_.mode;
   if (mode == NS_SELECT_AND_UNFOLD || mode == NS_SELECT_ONLY)
-    doc->SetActiveObject(op, select ? SELECTION_ADD : SELECTION_SUB);
-  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, respectBlockFolding);
+    doc_->SetActiveObject(op, request_.select ? SELECTION_ADD : SELECTION_SUB);
+  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, request_.walk.respectBlocking);
   return TRUE;
 }
 
 Bool CVandrelNSSelectionApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
 Bool CVandrelNSSelectionApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
-CVandrelNSVisibilityApplier::CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, LONG mode,
-                                                         Bool render, Bool editor, Bool ownOnly,
-                                                         Bool respectBlockVisibility, Bool affectOthers)
-    : doc(doc),
-      expression(expression),
-      mode(mode),
-      render(render),
-      editor(editor),
-      ownOnly(ownOnly),
-      respectBlockVisibility(respectBlockVisibility),
-      affectOthers(affectOthers) {}
+CVandrelNSVisibilityApplier::CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression,
+                                                         const NSVisibilityRequest& request)
+    : doc_(doc), expression_(expression), request_(request) {}
 
 Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const {
-  switch (mode) {
+  switch (request_.mode) {
     case NS_VISIBILITY_SHOW:
     case NS_VISIBILITY_HIDE: {
-      if (!matches && !affectOthers) return FALSE;
-      const Bool hideMatching = mode == NS_VISIBILITY_HIDE;
+      if (!matches && !request_.affectOthers) return FALSE;
+      const Bool hideMatching = request_.mode == NS_VISIBILITY_HIDE;
       const Bool hide = matches ? hideMatching : !hideMatching;
       *editorMode = *renderMode = hide ? MODE_OFF : MODE_ON;
       return TRUE;
     }
-    case NS_VISIBILITY_UNDEFINED:
-      *editorMode = *renderMode = MODE_UNDEF;
-      return matches;
+    case NS_VISIBILITY_UNDEFINED: *editorMode = *renderMode = MODE_UNDEF; return matches;
     case NS_VISIBILITY_TOGGLE:
       *editorMode = Toggled(op->GetMode(OBJECT_MODE_EDITOR));
       *renderMode = Toggled(op->GetMode(OBJECT_MODE_RENDER));
       return matches;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 
 Bool CVandrelNSVisibilityApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression, ownOnly, op, &matches)) return FALSE;
+  if (!Match(expression_, request_.walk.ownOnly, op, &matches)) return FALSE;
   LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;
   if (!NewModes(op, matches, &editorMode, &renderMode)) return TRUE;
-  if (doc) doc->AddUndo(UNDO_CHANGE_SMALL, op);
-  if (render) op->SetMode(OBJECT_MODE_RENDER, renderMode);
-  if (editor) op->SetMode(OBJECT_MODE_EDITOR, editorMode);
+  if (doc_) doc_->AddUndo(UNDO_CHANGE_SMALL, op);
+  if (request_.render) op->SetMode(OBJECT_MODE_RENDER, renderMode);
+  if (request_.editor) op->SetMode(OBJECT_MODE_EDITOR, editorMode);
   return TRUE;
 }
 
 Bool CVandrelNSVisibilityApplier::IsOpen(BaseObject* op) const {
   if (!op) return FALSE;
-  return !respectBlockVisibility || !FindTag(op, ID_BLOCKVISIBILITYTAG);
+  return !request_.walk.respectBlocking || !FindTag(op, ID_BLOCKVISIBILITYTAG);
 }
 
 Bool CVandrelNSVisibilityApplier::ShouldApply(BaseObject* op) { return IsOpen(op); }

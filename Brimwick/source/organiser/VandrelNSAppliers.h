@@ -3,6 +3,7 @@
 
 #include "../foundation/ParseNode.h"
 #include "../foundation/VandrelApplier.h"
+#include "NamedStructureRequests.h"
 
 // Appliers over the structure names of the visited objects. The matching
 // ones read expression (a tree of ParseNodeNSIds that stays the caller's)
@@ -19,9 +20,6 @@ class CVandrelNSGenLayerApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
   Bool ShouldDescend(BaseObject* op) override;
-
- private:
-  BaseDocument* doc;
 };
 
 // Gives the matching objects one protection tag, or takes all of them away.
@@ -36,55 +34,34 @@ class CVandrelNSProtectionApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* doc;
-  ParseNode* expression;
-  LONG protect;
-};
-
-// Modes of CVandrelNSSelectionApplier.
-enum : LONG {
-  NS_SELECT_AND_UNFOLD = 0,
-  NS_SELECT_ONLY = 1,
-  NS_UNFOLD_ONLY = 2,
+  ParseNode* expression_;
+  LONG protect_;
 };
 
 // Adds the matching objects to doc's selection or removes them from it, and
-// shows their parents unfolded; records no undo.
+// shows their parents unfolded; records no undo. The request's scope and
+// keepSelection are its caller's.
 class CVandrelNSSelectionApplier : public CVandrelApplier {
  public:
-  CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, LONG mode, Bool ownOnly, Bool select,
-                             Bool respectBlockFolding);
+  CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression, const NSSelectionRequest& request);
 
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  BaseDocument* doc;
-  ParseNode* expression;
-  LONG mode;
-  LONG ownOnly;
-  LONG select;
-  LONG respectBlockFolding;
-};
-
-// Modes of CVandrelNSVisibilityApplier.
-enum : LONG {
-  NS_VISIBILITY_SHOW = 0,
-  NS_VISIBILITY_HIDE = 1,
-  NS_VISIBILITY_UNDEFINED = 2,
-  NS_VISIBILITY_TOGGLE = 3,
+  BaseDocument* doc_;
+  ParseNode* expression_;
+  NSSelectionRequest request_;
 };
 
 // Sets the editor and render visibility of the matching objects, and with
 // affectOthers shows the others when hiding and hides them when showing.
 // Each changed object is recorded in doc's open undo step first, also when
-// neither mode is written. With respectBlockVisibility an object that
-// carries a BlockVisibilityTag keeps its branch as it is.
+// neither mode is written. The request's scope is its caller's.
 class CVandrelNSVisibilityApplier : public CVandrelApplier {
  public:
-  CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, LONG mode, Bool render, Bool editor,
-                              Bool ownOnly, Bool respectBlockVisibility, Bool affectOthers);
+  CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression, const NSVisibilityRequest& request);
 
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
@@ -95,14 +72,9 @@ class CVandrelNSVisibilityApplier : public CVandrelApplier {
   // Whether op changes, and the modes it gets.
   Bool NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const;
 
-  BaseDocument* doc;
-  ParseNode* expression;
-  LONG mode;
-  LONG render;
-  LONG editor;
-  LONG ownOnly;
-  LONG respectBlockVisibility;
-  LONG affectOthers;
+  BaseDocument* doc_;
+  ParseNode* expression_;
+  NSVisibilityRequest request_;
 };
 
 #endif

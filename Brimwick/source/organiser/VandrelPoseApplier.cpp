@@ -23,12 +23,12 @@ String JointName(const BaseTag* tag) { return tag->GetDataInstance()->GetString(
 
 }  // namespace
 
-CVandrelGetPoseApplier::CVandrelGetPoseApplier(BaseDocument* document, CPoseNode* pose, ParseNode* filter)
-    : document(document), pose(pose), filter(filter) {}
+CVandrelGetPoseApplier::CVandrelGetPoseApplier(BaseDocument*, CPoseNode* pose, ParseNode* filter)
+    : pose_(pose), filter_(filter) {}
 
 Bool CVandrelGetPoseApplier::Apply(BaseObject* op) {
   Bool result = TRUE;
-  BaseTag* tag = JointToActOn(op, filter, &result);
+  BaseTag* tag = JointToActOn(op, filter_, &result);
   if (!tag) return result;
   CJointNode* joint = NewObj<CJointNode>();
   if (!joint) {
@@ -37,18 +37,18 @@ Bool CVandrelGetPoseApplier::Apply(BaseObject* op) {
   }
   joint->name = JointName(tag);
   joint->ReadFromObject(op, tag);
-  pose->joints.Append(joint);
+  pose_->joints.Append(joint);
   return TRUE;
 }
 
-CVandrelSetPoseApplier::CVandrelSetPoseApplier(BaseDocument* document, CPoseNode* pose, ParseNode* filter)
-    : document(document), pose(pose), filter(filter) {}
+CVandrelSetPoseApplier::CVandrelSetPoseApplier(BaseDocument*, CPoseNode* pose, ParseNode* filter)
+    : pose_(pose), filter_(filter) {}
 
 Bool CVandrelSetPoseApplier::Apply(BaseObject* op) {
   Bool result = TRUE;
-  BaseTag* tag = JointToActOn(op, filter, &result);
+  BaseTag* tag = JointToActOn(op, filter_, &result);
   if (!tag) return result;
-  const CJointNode* joint = static_cast<CJointNode*>(pose->joints.FindByName(JointName(tag)));
+  const CJointNode* joint = pose_->joints.FindByName(JointName(tag));
   if (joint) joint->WriteToObject(op);
   return TRUE;
 }

@@ -20,9 +20,8 @@ class CVandrelGetPoseApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
 
  private:
-  BaseDocument* document;
-  CPoseNode* pose;
-  ParseNode* filter;
+  CPoseNode* pose_;
+  ParseNode* filter_;
 };
 
 // Writes into every such object the first joint of pose named as its tag,
@@ -34,9 +33,8 @@ class CVandrelSetPoseApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
 
  private:
-  BaseDocument* document;
-  CPoseNode* pose;
-  ParseNode* filter;
+  CPoseNode* pose_;
+  ParseNode* filter_;
 };
 
 #endif

@@ -2,33 +2,32 @@
 
 #include "BrimwickIds.h"
 
-CVandrelVisibilityApplier::CVandrelVisibilityApplier(BaseDocument* document, LONG mode, LONG render, LONG editor,
-                                                     LONG respectBlocking)
-    : document(document), mode(mode), render(render), editor(editor), respectBlocking(respectBlocking) {}
+CVandrelVisibilityApplier::CVandrelVisibilityApplier(BaseDocument* document, const VisibilityWrite& write)
+    : document_(document), write_(write) {}
 
 Bool CVandrelVisibilityApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
-  if (document) document->AddUndo(UNDO_CHANGE_MODES, op);
-  if (render) op->SetMode(OBJECT_MODE_RENDER, mode);
-  if (editor) op->SetMode(OBJECT_MODE_EDITOR, mode);
+  if (document_) document_->AddUndo(UNDO_CHANGE_MODES, op);
+  if (write_.render) op->SetMode(OBJECT_MODE_RENDER, write_.mode);
+  if (write_.editor) op->SetMode(OBJECT_MODE_EDITOR, write_.mode);
   return TRUE;
 }
 
 Bool CVandrelVisibilityApplier::IsOpen(BaseObject* op) const {
   if (!op) return FALSE;
-  return !respectBlocking || !FindTag(op, ID_BLOCKVISIBILITYTAG);
+  return !write_.respectBlocking || !FindTag(op, ID_BLOCKVISIBILITYTAG);
 }
 
 Bool CVandrelVisibilityApplier::ShouldApply(BaseObject* op) { return IsOpen(op); }
 Bool CVandrelVisibilityApplier::ShouldDescend(BaseObject* op) { return IsOpen(op); }
 
-CVandrelVisibilityCopyApplier::CVandrelVisibilityCopyApplier(BaseDocument* document, LONG direction)
-    : document(document), direction(direction) {}
+CVandrelVisibilityCopyApplier::CVandrelVisibilityCopyApplier(BaseDocument* document, VisibilityCopy direction)
+    : document_(document), direction_(direction) {}
 
 Bool CVandrelVisibilityCopyApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
-  if (document) document->AddUndo(UNDO_CHANGE_MODES, op);
-  if (direction)
+  if (document_) document_->AddUndo(UNDO_CHANGE_MODES, op);
+  if (direction_ == VisibilityCopy::RenderToEditor)
     op->SetMode(OBJECT_MODE_EDITOR, op->GetMode(OBJECT_MODE_RENDER));
   else
     op->SetMode(OBJECT_MODE_RENDER, op->GetMode(OBJECT_MODE_EDITOR));

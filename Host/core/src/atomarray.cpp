@@ -1,5 +1,4 @@
 #include "c4d_atomarray.h"
-
 #include "c4d_memory.h"
 
 AtomArray* AtomArray::Alloc() { return NewObj<AtomArray>(); }

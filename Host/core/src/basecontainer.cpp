@@ -1,7 +1,6 @@
-#include "c4d_basecontainer.h"
-
 #include <new>
 
+#include "c4d_basecontainer.h"
 #include "c4d_baselist.h"
 #include "c4d_memory.h"
 #include "host/elements.h"

@@ -1,7 +1,6 @@
-#include "c4d_basedocument.h"
-
 #include <algorithm>
 
+#include "c4d_basedocument.h"
 #include "c4d_memory.h"
 #include "host/documents.h"
 #include "host/undo.h"

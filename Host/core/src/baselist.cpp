@@ -1,7 +1,6 @@
-#include "c4d_baselist.h"
-
 #include <unordered_map>
 
+#include "c4d_baselist.h"
 #include "c4d_ids.h"
 #include "c4d_memory.h"
 #include "host/elements.h"
@@ -81,14 +80,26 @@ void GeListNode::Link(GeListHead* head, GeListNode* prev, GeListNode* next) {
   head_ = head;
   prev_ = prev;
   next_ = next;
-  if (prev) prev->next_ = this; else head->first_ = this;
-  if (next) next->prev_ = this; else head->last_ = this;
+  if (prev)
+    prev->next_ = this;
+  else
+    head->first_ = this;
+  if (next)
+    next->prev_ = this;
+  else
+    head->last_ = this;
 }
 
 void GeListNode::Remove() {
   if (!head_) return;
-  if (prev_) prev_->next_ = next_; else head_->first_ = next_;
-  if (next_) next_->prev_ = prev_; else head_->last_ = prev_;
+  if (prev_)
+    prev_->next_ = next_;
+  else
+    head_->first_ = next_;
+  if (next_)
+    next_->prev_ = prev_;
+  else
+    head_->last_ = prev_;
   head_ = nullptr;
   prev_ = nullptr;
   next_ = nullptr;

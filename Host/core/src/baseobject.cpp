@@ -1,8 +1,7 @@
-#include "c4d_baseobject.h"
-
 #include <new>
 
 #include "c4d_basedocument.h"
+#include "c4d_baseobject.h"
 #include "c4d_basetag.h"
 #include "c4d_memory.h"
 #include "ge_math.h"

@@ -1,7 +1,6 @@
-#include "c4d_baseselect.h"
-
 #include <algorithm>
 
+#include "c4d_baseselect.h"
 #include "c4d_memory.h"
 
 BaseSelect* BaseSelect::Alloc() { return NewObj<BaseSelect>(); }
@@ -15,9 +14,8 @@ Bool BaseSelect::Select(LONG index) { return SelectAll(index, index); }
 Bool BaseSelect::SelectAll(LONG first, LONG last) {
   if (first > last) return FALSE;
   // Merge with every run that overlaps or touches [first, last].
-  auto begin = std::lower_bound(runs_.begin(), runs_.end(), first, [](const std::pair<LONG, LONG>& run, LONG value) {
-    return run.second + 1LL < value;
-  });
+  auto begin = std::lower_bound(runs_.begin(), runs_.end(), first,
+                                [](const std::pair<LONG, LONG>& run, LONG value) { return run.second + 1LL < value; });
   auto end = begin;
   LONG low = first, high = last;
   while (end != runs_.end() && static_cast<LLONG>(end->first) <= static_cast<LLONG>(last) + 1) {

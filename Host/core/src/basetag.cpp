@@ -1,6 +1,5 @@
-#include "c4d_basetag.h"
-
 #include "c4d_baseobject.h"
+#include "c4d_basetag.h"
 #include "c4d_memory.h"
 #include "c4d_nodedata.h"
 #include "host/elements.h"

@@ -1,9 +1,8 @@
-#include "c4d_description.h"
-
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "c4d_description.h"
 #include "host/description_resource.h"
 #include "host/registry.h"
 

@@ -12,11 +12,11 @@ namespace host {
 namespace {
 
 const std::map<std::string, LONG>& Kinds() {
-  static const std::map<std::string, LONG> kinds = {
-      {"group", DTYPE_GROUP},   {"bool", DTYPE_BOOL},           {"long", DTYPE_LONG},
-      {"real", DTYPE_REAL},     {"vector", DTYPE_VECTOR},       {"string", DTYPE_STRING},
-      {"link", DTYPE_BASELISTLINK}, {"button", DTYPE_BUTTON},   {"separator", DTYPE_SEPARATOR},
-      {"static", DTYPE_STATICTEXT}};
+  static const std::map<std::string, LONG> kinds = {{"group", DTYPE_GROUP},         {"bool", DTYPE_BOOL},
+                                                    {"long", DTYPE_LONG},           {"real", DTYPE_REAL},
+                                                    {"vector", DTYPE_VECTOR},       {"string", DTYPE_STRING},
+                                                    {"link", DTYPE_BASELISTLINK},   {"button", DTYPE_BUTTON},
+                                                    {"separator", DTYPE_SEPARATOR}, {"static", DTYPE_STATICTEXT}};
   return kinds;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 bool IsEvaluated(const BaseTag* tag) {
   const TagPlugin* plugin = Registry::Get().FindTag(tag->GetType());
-  return plugin && (plugin->values.info & kTagInfoEvaluated) && tag->GetNodeData();
+  return plugin && (plugin->values.info & TAG_EXPRESSION) && tag->GetNodeData();
 }
 
 }  // namespace

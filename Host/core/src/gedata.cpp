@@ -1,8 +1,7 @@
-#include "c4d_gedata.h"
-
 #include <utility>
 
 #include "c4d_basecontainer.h"
+#include "c4d_gedata.h"
 #include "c4d_memory.h"
 #include "host/registry.h"
 

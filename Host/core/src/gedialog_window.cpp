@@ -1,5 +1,4 @@
 #include "c4d_gedialog.h"
-
 #include "dialog_window.h"
 
 GeDialog::GeDialog() { host::AddWindow(this); }

@@ -30,7 +30,7 @@ struct CReturn<void> {
 // object as it was.
 template <class R, class Self = void, class... Rest>
 constexpr bool kAnswersItself =
-    std::is_reference_v<R> && std::is_same_v<std::decay_t<std::remove_pointer_t<Self>>, std::decay_t<R>>;
+    std::is_reference_v<R>&& std::is_same_v<std::decay_t<std::remove_pointer_t<Self>>, std::decay_t<R>>;
 
 template <class R, class... P>
 typename CReturn<R>::type FailedResult(typename Abi<P>::C... in) {
@@ -84,9 +84,9 @@ struct EntryOf<R (*)(P...), f> {
 // A member function as a function of its object.
 template <class Sig, Sig m>
 struct Method;
-#define HOST_METHOD_OF(qualifiers, Self)                               \
-  template <class C, class R, class... P, R (C::*m)(P...) qualifiers> \
-  struct Method<R (C::*)(P...) qualifiers, m> {                       \
+#define HOST_METHOD_OF(qualifiers, Self)                                                \
+  template <class C, class R, class... P, R (C::*m)(P...) qualifiers>                   \
+  struct Method<R (C::*)(P...) qualifiers, m> {                                         \
     static R Invoke(Self* self, P... in) { return (self->*m)(std::forward<P>(in)...); } \
   };
 HOST_METHOD_OF(, C)
@@ -132,8 +132,7 @@ Bool ResourceString(const HostResource* resource, LONG id, C4D_String* text) {
 Bool RegisterTag(const C4D_TagRegistration* in) {
   return Registry::Get().RegisterTag(TagRegistration{
       in->id, *Abi<const String*>::FromC(in->name), in->info, reinterpret_cast<DataAllocator*>(in->allocator),
-      *Abi<const String*>::FromC(in->description), *Abi<const String*>::FromC(in->icon), in->diskLevel,
-      in->resource});
+      *Abi<const String*>::FromC(in->description), *Abi<const String*>::FromC(in->icon), in->diskLevel, in->resource});
 }
 
 // The registry owns the object from the call on, also when memory runs out
@@ -188,15 +187,14 @@ C4D_HostTable MakeHostTable(LONG release) {
   C4D_HostTable table{};
   table.size = sizeof(C4D_HostTable);
   table.release = release;
-#define C4D_METHOD(name, Class, method, Ret, params, arguments, qualifiers) \
+#define C4D_METHOD(name, Class, method, Ret, params, arguments, qualifiers)                        \
   table.name = EntryOf<decltype(&Method<Ret(Class::*) params qualifiers, &Class::method>::Invoke), \
                        &Method<Ret(Class::*) params qualifiers, &Class::method>::Invoke>::value;
 #define C4D_FUNCTION(name, function, Ret, params, arguments) table.name = EntryOf<Ret(*) params, &function>::value;
-#define C4D_CONSTRUCTOR(name, Class, params, arguments, qualifiers) \
+#define C4D_CONSTRUCTOR(name, Class, params, arguments, qualifiers)            \
   table.name = EntryOf<decltype(&Construction<void(Class::*) params>::Invoke), \
                        &Construction<void(Class::*) params>::Invoke>::value;
-#define C4D_DESTRUCTOR(name, Class) \
-  table.name = EntryOf<void (*)(Class*), &Destruction<Class, false>::Invoke>::value;
+#define C4D_DESTRUCTOR(name, Class) table.name = EntryOf<void (*)(Class*), &Destruction<Class, false>::Invoke>::value;
 #define C4D_VALUE_DESTRUCTOR(name, Class) \
   table.name = EntryOf<void (*)(Class*), &Destruction<Class, true>::Invoke>::value;
 #define C4D_SERVICE(name, Ret, params) \

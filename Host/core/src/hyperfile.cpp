@@ -1,11 +1,10 @@
-#include "c4d_hyperfile.h"
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <utility>
 
+#include "c4d_hyperfile.h"
 #include "host/hyperfile_io.h"
 #include "host/string_codec.h"
 
@@ -152,7 +151,8 @@ Bool HyperFile::ReadVectors(Vector* values, LONG count) {
       return FALSE;
     }
   }
-  for (LONG i = 0; i < count; ++i, run += 13) values[i] = Vector(Load<Real>(run + 1), Load<Real>(run + 5), Load<Real>(run + 9));
+  for (LONG i = 0; i < count; ++i, run += 13)
+    values[i] = Vector(Load<Real>(run + 1), Load<Real>(run + 5), Load<Real>(run + 9));
   impl.pos += static_cast<size_t>(count) * 13;
   return TRUE;
 }
@@ -289,17 +289,42 @@ std::vector<Item> ListItems(const unsigned char* data, size_t size) {
     Item item{kind, {}, impl.pos};
     bool ok = false;
     switch (kind) {
-      case HYPERFILEVALUE_LONG: { LONG v = 0; ok = file.ReadLong(&v); item.value = std::to_string(v); break; }
-      case HYPERFILEVALUE_LLONG: { LLONG v = 0; ok = file.ReadLLong(&v); item.value = std::to_string(v); break; }
-      case HYPERFILEVALUE_REAL: { Real v = 0; ok = file.ReadReal(&v); item.value = std::to_string(v); break; }
-      case HYPERFILEVALUE_BOOL: { Bool v = 0; ok = file.ReadBool(&v); item.value = v ? "TRUE" : "FALSE"; break; }
+      case HYPERFILEVALUE_LONG: {
+        LONG v = 0;
+        ok = file.ReadLong(&v);
+        item.value = std::to_string(v);
+        break;
+      }
+      case HYPERFILEVALUE_LLONG: {
+        LLONG v = 0;
+        ok = file.ReadLLong(&v);
+        item.value = std::to_string(v);
+        break;
+      }
+      case HYPERFILEVALUE_REAL: {
+        Real v = 0;
+        ok = file.ReadReal(&v);
+        item.value = std::to_string(v);
+        break;
+      }
+      case HYPERFILEVALUE_BOOL: {
+        Bool v = 0;
+        ok = file.ReadBool(&v);
+        item.value = v ? "TRUE" : "FALSE";
+        break;
+      }
       case HYPERFILEVALUE_VECTOR: {
         Vector v;
         ok = file.ReadVector(&v);
         item.value = std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
         break;
       }
-      case HYPERFILEVALUE_STRING: { String v; ok = file.ReadString(&v); item.value = ToUtf8(v); break; }
+      case HYPERFILEVALUE_STRING: {
+        String v;
+        ok = file.ReadString(&v);
+        item.value = ToUtf8(v);
+        break;
+      }
       case HYPERFILEVALUE_MEMORY: {
         const unsigned char* block = nullptr;
         size_t length = 0;

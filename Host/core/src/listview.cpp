@@ -1,5 +1,4 @@
 #include "c4d_listview.h"
-
 #include "dialog_window.h"
 
 SimpleListView::SimpleListView() = default;

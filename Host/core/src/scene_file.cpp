@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "c4d_basetag.h"
@@ -201,8 +201,10 @@ class SceneReader {
  private:
   bool Header() {
     LONG magic = 0, version = 0;
-    if (!file_.ReadLong(&magic) || magic != kMagic) Fail("not a scene file");
-    else if (!file_.ReadLong(&version) || version != kVersion) Fail("unknown scene file version");
+    if (!file_.ReadLong(&magic) || magic != kMagic)
+      Fail("not a scene file");
+    else if (!file_.ReadLong(&version) || version != kVersion)
+      Fail("unknown scene file version");
     return error_.empty();
   }
 
@@ -379,11 +381,31 @@ class SceneReader {
     if (!file_.ReadLong(&id) || !file_.ReadLong(&type)) return Corrupt("container entry");
     bool ok = true;
     switch (type) {
-      case DA_LONG: { LONG v = 0; ok = file_.ReadLong(&v) && Store(bc, id, GeData(v)); break; }
-      case DA_REAL: { Real v = 0; ok = file_.ReadReal(&v) && Store(bc, id, GeData(v)); break; }
-      case DA_LLONG: { LLONG v = 0; ok = file_.ReadLLong(&v) && Store(bc, id, GeData(v)); break; }
-      case DA_VECTOR: { Vector v; ok = file_.ReadVector(&v) && Store(bc, id, GeData(v)); break; }
-      case DA_STRING: { String v; ok = file_.ReadString(&v) && Store(bc, id, GeData(std::move(v))); break; }
+      case DA_LONG: {
+        LONG v = 0;
+        ok = file_.ReadLong(&v) && Store(bc, id, GeData(v));
+        break;
+      }
+      case DA_REAL: {
+        Real v = 0;
+        ok = file_.ReadReal(&v) && Store(bc, id, GeData(v));
+        break;
+      }
+      case DA_LLONG: {
+        LLONG v = 0;
+        ok = file_.ReadLLong(&v) && Store(bc, id, GeData(v));
+        break;
+      }
+      case DA_VECTOR: {
+        Vector v;
+        ok = file_.ReadVector(&v) && Store(bc, id, GeData(v));
+        break;
+      }
+      case DA_STRING: {
+        String v;
+        ok = file_.ReadString(&v) && Store(bc, id, GeData(std::move(v)));
+        break;
+      }
       case DA_ALIASLINK: {
         LLONG serial = 0;
         GeData link;

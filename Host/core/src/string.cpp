@@ -1,11 +1,11 @@
-#include "c4d_string.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <new>
 #include <string>
 #include <system_error>
+
+#include "c4d_string.h"
 
 namespace {
 

@@ -76,7 +76,6 @@ LLONG g_refreshRequests = 0;
 
 }  // namespace
 
-
 // Nested steps join the outermost one.
 Bool BaseDocument::StartUndo() {
   ++undo_->depth;

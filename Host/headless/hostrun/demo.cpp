@@ -33,7 +33,8 @@ bool MorphDemo() {
   std::printf("== demo: a cube's base shape stored in a morph base tag, saved and loaded\n");
   BaseDocument* doc = headless::NewActiveDocument();
   std::vector<Vector> cube;
-  for (int i = 0; i < 8; ++i) cube.push_back(Vector(i & 1 ? 100.0f : -100.0f, i & 2 ? 100.0f : -100.0f, i & 4 ? 100.0f : -100.0f));
+  for (int i = 0; i < 8; ++i)
+    cube.push_back(Vector(i & 1 ? 100.0f : -100.0f, i & 2 ? 100.0f : -100.0f, i & 4 ? 100.0f : -100.0f));
   PointObject* object = headless::AddPointObject(doc, "Cube", cube);
   BaseTag* tag = headless::AddTag(object, kMorphBaseTag);
   if (!tag) {

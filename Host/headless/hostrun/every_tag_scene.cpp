@@ -19,7 +19,8 @@ void AddEveryTag(BaseObject* op) {
 void EveryTagScene() {
   BaseDocument* doc = headless::NewActiveDocument();
   BaseObject* group = headless::AddNullObject(doc, "group");
-  PointObject* mesh = headless::AddPointObject(doc, "mesh", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 100, 0)}, group);
+  PointObject* mesh =
+      headless::AddPointObject(doc, "mesh", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 100, 0)}, group);
   PointObject* spline =
       headless::AddPointObject(doc, "spline", {Vector(0, 0, 0), Vector(0, 50, 0), Vector(0, 100, 50)}, group, Ospline);
   for (BaseObject* op : {group, static_cast<BaseObject*>(mesh), static_cast<BaseObject*>(spline)}) AddEveryTag(op);

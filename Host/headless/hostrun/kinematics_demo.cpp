@@ -15,7 +15,7 @@ namespace {
 using namespace headless::torsandi;
 
 std::string Degrees(const Vector& hpb) {
-  const double toDegrees = 180.0 / 3.14159265358979323846;
+  const double toDegrees = 180.0 / PI;
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "H %.1f, P %.1f, B %.1f degrees", hpb.x * toDegrees, hpb.y * toDegrees,
                 hpb.z * toDegrees);
@@ -62,8 +62,8 @@ bool Build(BaseDocument* doc, Scene* scene) {
   scene->middle = Null(doc, "Middle", Vector(1, 1, 1));
   BaseTag* distance = Tag(scene->middle, kDistanceTag);
 
-  scene->spline = ToSpline(headless::AddPointObject(doc, "Spline", {Vector(0, 0, 0), Vector(50, 0, 0), Vector(100, 0, 0)},
-                                                    nullptr, Ospline));
+  scene->spline = ToSpline(headless::AddPointObject(
+      doc, "Spline", {Vector(0, 0, 0), Vector(50, 0, 0), Vector(100, 0, 0)}, nullptr, Ospline));
   scene->spline->ResizeTangents(3);
   const BaseObject* drivers[] = {Null(doc, "P", Vector(50, 20, 0)), Null(doc, "R", Vector(60, 25, 0)),
                                  Null(doc, "L", Vector(40, 15, 0))};
@@ -79,8 +79,8 @@ bool Build(BaseDocument* doc, Scene* scene) {
 
   BaseContainer* drive = apply->GetDataInstance();
   drive->SetLink(kApplySourceLink, driver);
-  drive->SetBool(kApplyRotationH, TRUE);      // heading from the driver's heading
-  drive->SetBool(kApplyPositionY, TRUE);      // Y from the driver's heading in degrees ...
+  drive->SetBool(kApplyRotationH, TRUE);  // heading from the driver's heading
+  drive->SetBool(kApplyPositionY, TRUE);  // Y from the driver's heading in degrees ...
   drive->SetLong(kApplyPositionY + 1, 3);
   drive->SetReal(kApplyPositionY + 3, 0.1f);  // ... times 0.1
 

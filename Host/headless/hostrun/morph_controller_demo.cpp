@@ -84,7 +84,7 @@ void DriveByPitch(BaseDocument* doc, PointObject* mesh, BaseContainer* data) {
   data->SetReal(kDriverAt100, 90.0f);
   data->SetLong(kDriverChannel, kLocalPitch);
   for (Real degrees : {-90.0f, 0.0f, 45.0f}) {
-    driver->SetRot(Vector(0.0f, degrees * 3.14159265f / 180.0f, 0.0f));
+    driver->SetRot(Vector(0.0f, RadiansFromDegrees(degrees), 0.0f));
     host::EvaluateDocument(doc);
     std::printf("   pitch %3g -> position %g:%s\n", degrees, data->GetReal(kMorphPosition),
                 Text(headless::Points(mesh)).c_str());

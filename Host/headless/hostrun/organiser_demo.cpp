@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "headless/dialog_simulator.h"
 #include "headless/test_facade.h"
 #include "host/commands.h"
-#include "headless/dialog_simulator.h"
 #include "host/undo.h"
 
 namespace hostrun {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "demo.h"
+#include "headless/dialog_simulator.h"
 #include "headless/test_facade.h"
 #include "host/commands.h"
-#include "headless/dialog_simulator.h"
 #include "host/documents.h"
 
 namespace hostrun {
@@ -122,7 +122,8 @@ BaseObject* Joint(BaseDocument* doc, const char* name, const Vector& position, B
   BaseTag* tag = headless::AddTag(op, kPoseJointTag);
   if (!tag) return op;
   tag->GetDataInstance()->SetString(kPoseJointName, String(name));
-  for (LONG channel = 0; channel < 3; ++channel) tag->GetDataInstance()->SetBool(kPoseJointSwitchTransX + channel, TRUE);
+  for (LONG channel = 0; channel < 3; ++channel)
+    tag->GetDataInstance()->SetBool(kPoseJointSwitchTransX + channel, TRUE);
   return op;
 }
 

@@ -118,7 +118,8 @@ String GadgetName(const GeDialog* dialog, LONG id) {
 std::optional<Bool> ClickGadget(GeDialog* dialog, LONG id, const BaseContainer& action) {
   host::Gadget* gadget = UsableGadget(dialog, id);
   if (!gadget) return std::nullopt;
-  if (gadget->entry.kind == host::GadgetKind::Check) gadget->value = GeData(static_cast<LONG>(!gadget->value.GetBool()));
+  if (gadget->entry.kind == host::GadgetKind::Check)
+    gadget->value = GeData(static_cast<LONG>(!gadget->value.GetBool()));
   if (gadget->entry.kind == host::GadgetKind::Radio) gadget->value = GeData(static_cast<LONG>(TRUE));
   return Deliver(dialog, id, action);
 }

@@ -27,7 +27,8 @@ bool HeadlessHost::LoadAll(const std::string& dir, std::string* error) {
   std::vector<std::string> folders;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir), failure)) {
     const std::string name = entry.path().filename().u8string();
-    if (entry.is_directory() && std::filesystem::exists(entry.path() / std::filesystem::u8path(name + PluginModule::kSuffix)))
+    if (entry.is_directory() &&
+        std::filesystem::exists(entry.path() / std::filesystem::u8path(name + PluginModule::kSuffix)))
       folders.push_back(entry.path().u8string());
   }
   if (failure) {
@@ -53,7 +54,8 @@ LONG HeadlessHost::InitSystem(PluginModule& module, LONG release) {
 LONG HeadlessHost::InitSystem(PluginModule& module, LONG release, const std::string& path) {
   tables_.push_back(host::MakeHostTable(release));
   paths_.push_back(path);
-  return module.Call(C4DPL_INIT_SYS, &tables_.back(), path.empty() ? nullptr : const_cast<char*>(paths_.back().c_str()));
+  return module.Call(C4DPL_INIT_SYS, &tables_.back(),
+                     path.empty() ? nullptr : const_cast<char*>(paths_.back().c_str()));
 }
 
 LONG HeadlessHost::Message(PluginModule& module, LONG id, void* data) {

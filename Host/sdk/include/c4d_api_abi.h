@@ -44,10 +44,10 @@ struct Plain {};
 }  // namespace c4d_abi
 
 // The C struct C4D_<T> stands for T as a trait's type.
-#define C4D_C_TYPE(Trait, T)  \
-  template <>                 \
-  struct c4d_abi::Trait<T> {  \
-    using type = C4D_##T;     \
+#define C4D_C_TYPE(Trait, T) \
+  template <>                \
+  struct c4d_abi::Trait<T> { \
+    using type = C4D_##T;    \
   };
 #define C4D_OPAQUE(T) \
   class T;            \

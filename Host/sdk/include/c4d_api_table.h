@@ -14,7 +14,7 @@
 
 // Objects
 C4D_FUNCTION(BaseObject_Alloc, BaseObject::Alloc, BaseObject*, (LONG type), (type))
-C4D_FUNCTION(BaseObject_Free, BaseObject::Free, void, (BaseObject*& object), (object))
+C4D_FUNCTION(BaseObject_Free, BaseObject::Free, void, (BaseObject * &object), (object))
 C4D_METHOD(BaseObject_GetPos, BaseObject, GetPos, Vector, (), (), const)
 C4D_METHOD(BaseObject_SetPos, BaseObject, SetPos, void, (const Vector& pos), (pos), )
 C4D_METHOD(BaseObject_GetRot, BaseObject, GetRot, Vector, (), (), const)
@@ -30,7 +30,7 @@ C4D_METHOD(BaseObject_SetMode, BaseObject, SetMode, Bool, (LONG selector, LONG m
 C4D_METHOD(BaseObject_SetDirty, BaseObject, SetDirty, void, (LONG flags), (flags), )
 C4D_METHOD(BaseObject_GetDirtyCount, BaseObject, GetDirtyCount, LONG, (), (), const)
 C4D_METHOD(BaseObject_GetFirstTag, BaseObject, GetFirstTag, BaseTag*, (), (), const)
-C4D_METHOD(BaseObject_InsertTag, BaseObject, InsertTag, void, (BaseTag* tag, BaseTag* pred), (tag, pred), )
+C4D_METHOD(BaseObject_InsertTag, BaseObject, InsertTag, void, (BaseTag * tag, BaseTag* pred), (tag, pred), )
 C4D_METHOD(BaseObject_GetTag, BaseObject, GetTag, BaseTag*, (LONG type, LONG nr), (type, nr), const)
 C4D_METHOD(BaseObject_MakeTag, BaseObject, MakeTag, BaseTag*, (LONG type, BaseTag* pred), (type, pred), )
 C4D_METHOD(BaseObject_KillTag, BaseObject, KillTag, void, (LONG type, LONG nr), (type, nr), )
@@ -45,13 +45,13 @@ C4D_METHOD(SplineObject_GetTangentW, SplineObject, GetTangentW, Tangent*, (), ()
 C4D_METHOD(SplineObject_ResizeTangents, SplineObject, ResizeTangents, Bool, (LONG count), (count), )
 
 // Elements and lists
-C4D_METHOD(GeListHead_InsertFirst, GeListHead, InsertFirst, void, (GeListNode* node), (node), )
-C4D_METHOD(GeListHead_InsertLast, GeListHead, InsertLast, void, (GeListNode* node), (node), )
+C4D_METHOD(GeListHead_InsertFirst, GeListHead, InsertFirst, void, (GeListNode * node), (node), )
+C4D_METHOD(GeListHead_InsertLast, GeListHead, InsertLast, void, (GeListNode * node), (node), )
 C4D_METHOD(GeListHead_FlushAll, GeListHead, FlushAll, void, (), (), )
-C4D_METHOD(GeListNode_InsertUnder, GeListNode, InsertUnder, void, (GeListNode* parent), (parent), )
-C4D_METHOD(GeListNode_InsertUnderLast, GeListNode, InsertUnderLast, void, (GeListNode* parent), (parent), )
-C4D_METHOD(GeListNode_InsertAfter, GeListNode, InsertAfter, void, (GeListNode* pred), (pred), )
-C4D_METHOD(GeListNode_InsertBefore, GeListNode, InsertBefore, void, (GeListNode* next), (next), )
+C4D_METHOD(GeListNode_InsertUnder, GeListNode, InsertUnder, void, (GeListNode * parent), (parent), )
+C4D_METHOD(GeListNode_InsertUnderLast, GeListNode, InsertUnderLast, void, (GeListNode * parent), (parent), )
+C4D_METHOD(GeListNode_InsertAfter, GeListNode, InsertAfter, void, (GeListNode * pred), (pred), )
+C4D_METHOD(GeListNode_InsertBefore, GeListNode, InsertBefore, void, (GeListNode * next), (next), )
 C4D_METHOD(GeListNode_Remove, GeListNode, Remove, void, (), (), )
 C4D_METHOD(BaseList2D_GetName, BaseList2D, GetName, String, (), (), const)
 C4D_METHOD(BaseList2D_SetName, BaseList2D, SetName, void, (const String& name), (name), )
@@ -67,22 +67,22 @@ C4D_METHOD(BaseList2D_GetNBit, BaseList2D, GetNBit, Bool, (LONG bit), (bit), con
 
 // Tags
 C4D_FUNCTION(BaseTag_Alloc, BaseTag::Alloc, BaseTag*, (LONG type), (type))
-C4D_FUNCTION(BaseTag_Free, BaseTag::Free, void, (BaseTag*& tag), (tag))
+C4D_FUNCTION(BaseTag_Free, BaseTag::Free, void, (BaseTag * &tag), (tag))
 C4D_METHOD(BaseTag_GetObject, BaseTag, GetObject, BaseObject*, (), (), const)
 C4D_METHOD(BaseTag_GetNodeData, BaseTag, GetNodeData, NodeData*, (), (), const)
 
 // Documents
 C4D_FUNCTION(BaseDocument_Alloc, BaseDocument::Alloc, BaseDocument*, (), ())
-C4D_FUNCTION(BaseDocument_Free, BaseDocument::Free, void, (BaseDocument*& doc), (doc))
+C4D_FUNCTION(BaseDocument_Free, BaseDocument::Free, void, (BaseDocument * &doc), (doc))
 C4D_METHOD(BaseDocument_GetFirstObject, BaseDocument, GetFirstObject, BaseObject*, (), (), const)
 C4D_METHOD(BaseDocument_InsertObject, BaseDocument, InsertObject, void,
-           (BaseObject* object, BaseObject* parent, BaseObject* pred), (object, parent, pred), )
-C4D_METHOD(BaseDocument_GetActiveObjects, BaseDocument, GetActiveObjects, void, (AtomArray* selection, Bool children),
+           (BaseObject * object, BaseObject* parent, BaseObject* pred), (object, parent, pred), )
+C4D_METHOD(BaseDocument_GetActiveObjects, BaseDocument, GetActiveObjects, void, (AtomArray * selection, Bool children),
            (selection, children), const)
-C4D_METHOD(BaseDocument_GetActiveTags, BaseDocument, GetActiveTags, void, (AtomArray* selection), (selection), const)
-C4D_METHOD(BaseDocument_SetActiveObject, BaseDocument, SetActiveObject, void, (BaseObject* object, LONG mode),
+C4D_METHOD(BaseDocument_GetActiveTags, BaseDocument, GetActiveTags, void, (AtomArray * selection), (selection), const)
+C4D_METHOD(BaseDocument_SetActiveObject, BaseDocument, SetActiveObject, void, (BaseObject * object, LONG mode),
            (object, mode), )
-C4D_METHOD(BaseDocument_SetActiveTag, BaseDocument, SetActiveTag, void, (BaseTag* tag, LONG mode), (tag, mode), )
+C4D_METHOD(BaseDocument_SetActiveTag, BaseDocument, SetActiveTag, void, (BaseTag * tag, LONG mode), (tag, mode), )
 C4D_METHOD(BaseDocument_StartUndo, BaseDocument, StartUndo, Bool, (), (), )
 C4D_METHOD(BaseDocument_AddUndo, BaseDocument, AddUndo, Bool, (LONG type, BaseList2D* element), (type, element), )
 C4D_METHOD(BaseDocument_EndUndo, BaseDocument, EndUndo, Bool, (), (), )
@@ -157,8 +157,7 @@ C4D_METHOD(GeData_GetVector, GeData, GetVector, Vector, (), (), const)
 C4D_METHOD(GeData_GetString, GeData, GetString, String, (), (), const)
 C4D_METHOD(GeData_GetContainerConst, GeData, GetContainer, const BaseContainer*, (), (), const)
 C4D_METHOD(GeData_GetContainer, GeData, GetContainer, BaseContainer*, (), (), )
-C4D_METHOD(GeData_GetCustomDataType, GeData, GetCustomDataType, CustomDataType*, (LONG customType), (customType),
-           const)
+C4D_METHOD(GeData_GetCustomDataType, GeData, GetCustomDataType, CustomDataType*, (LONG customType), (customType), const)
 C4D_METHOD(GeData_SetLinkSerial, GeData, SetLinkSerial, void, (LLONG serial), (serial), )
 C4D_METHOD(GeData_GetLinkSerial, GeData, GetLinkSerial, LLONG, (), (), const)
 
@@ -189,7 +188,7 @@ C4D_FUNCTION(RealToString, RealToString, String, (Real value, LONG vvor, LONG na
 
 // Selections and arrays
 C4D_FUNCTION(BaseSelect_Alloc, BaseSelect::Alloc, BaseSelect*, (), ())
-C4D_FUNCTION(BaseSelect_Free, BaseSelect::Free, void, (BaseSelect*& select), (select))
+C4D_FUNCTION(BaseSelect_Free, BaseSelect::Free, void, (BaseSelect * &select), (select))
 C4D_CONSTRUCTOR(BaseSelect_New, BaseSelect, (), (), )
 C4D_VALUE_DESTRUCTOR(BaseSelect_Delete, BaseSelect)
 C4D_METHOD(BaseSelect_Select, BaseSelect, Select, Bool, (LONG index), (index), )
@@ -202,7 +201,7 @@ C4D_METHOD(BaseSelect_GetRange, BaseSelect, GetRange, Bool, (LONG segment, LONG*
            (segment, first, last), const)
 C4D_METHOD(BaseSelect_CopyTo, BaseSelect, CopyTo, Bool, (BaseSelect * destination), (destination), const)
 C4D_FUNCTION(AtomArray_Alloc, AtomArray::Alloc, AtomArray*, (), ())
-C4D_FUNCTION(AtomArray_Free, AtomArray::Free, void, (AtomArray*& array), (array))
+C4D_FUNCTION(AtomArray_Free, AtomArray::Free, void, (AtomArray * &array), (array))
 C4D_METHOD(AtomArray_GetCount, AtomArray, GetCount, LONG, (), (), const)
 C4D_METHOD(AtomArray_GetIndex, AtomArray, GetIndex, C4DAtom*, (LONG index), (index), const)
 C4D_METHOD(AtomArray_Append, AtomArray, Append, void, (C4DAtom * atom), (atom), )
@@ -210,7 +209,7 @@ C4D_METHOD(AtomArray_Flush, AtomArray, Flush, void, (), (), )
 
 // Links
 C4D_FUNCTION(BaseLink_Alloc, BaseLink::Alloc, BaseLink*, (), ())
-C4D_FUNCTION(BaseLink_Free, BaseLink::Free, void, (BaseLink*& link), (link))
+C4D_FUNCTION(BaseLink_Free, BaseLink::Free, void, (BaseLink * &link), (link))
 C4D_METHOD(BaseLink_SetLink, BaseLink, SetLink, void, (const BaseList2D* element), (element), )
 C4D_METHOD(BaseLink_GetLink, BaseLink, GetLink, BaseList2D*, (const BaseDocument* doc, LONG instanceOf),
            (doc, instanceOf), const)
@@ -224,8 +223,7 @@ C4D_METHOD(HyperFile_WriteReal, HyperFile, WriteReal, Bool, (Real value), (value
 C4D_METHOD(HyperFile_WriteBool, HyperFile, WriteBool, Bool, (Bool value), (value), )
 C4D_METHOD(HyperFile_WriteVector, HyperFile, WriteVector, Bool, (const Vector& value), (value), )
 C4D_METHOD(HyperFile_WriteString, HyperFile, WriteString, Bool, (const String& value), (value), )
-C4D_METHOD(HyperFile_WriteVectors, HyperFile, WriteVectors, Bool, (const Vector* values, LONG count),
-           (values, count), )
+C4D_METHOD(HyperFile_WriteVectors, HyperFile, WriteVectors, Bool, (const Vector* values, LONG count), (values, count), )
 C4D_METHOD(HyperFile_ReadLong, HyperFile, ReadLong, Bool, (LONG * value), (value), )
 C4D_METHOD(HyperFile_ReadLLong, HyperFile, ReadLLong, Bool, (LLONG * value), (value), )
 C4D_METHOD(HyperFile_ReadReal, HyperFile, ReadReal, Bool, (Real * value), (value), )

@@ -5,9 +5,9 @@
 
 // Four characters as one 32-bit code, the first in the highest byte.
 constexpr LONG FourCharCode(char a, char b, char c, char d) {
-  return static_cast<LONG>((static_cast<ULONG>(static_cast<UCHAR>(a)) << 24) |
-                           (static_cast<ULONG>(static_cast<UCHAR>(b)) << 16) |
-                           (static_cast<ULONG>(static_cast<UCHAR>(c)) << 8) | static_cast<ULONG>(static_cast<UCHAR>(d)));
+  return static_cast<LONG>(
+      (static_cast<ULONG>(static_cast<UCHAR>(a)) << 24) | (static_cast<ULONG>(static_cast<UCHAR>(b)) << 16) |
+      (static_cast<ULONG>(static_cast<UCHAR>(c)) << 8) | static_cast<ULONG>(static_cast<UCHAR>(d)));
 }
 
 // Dialog messages: the message container's id says which one it is.

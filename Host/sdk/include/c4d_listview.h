@@ -11,8 +11,8 @@
 // Entries of the BFM_ACTION message of a list gadget.
 enum : LONG {
   LISTVIEW_EVENT = FourCharCode('m', 'e', 'v', 'a'),  // what happened, LISTVIEW_EVENT_*
-  LISTVIEW_EVENT_LINE = 1,    // the line it happened on
-  LISTVIEW_EVENT_COLUMN = 2,  // the column id of a LISTVIEW_EVENT_BUTTON
+  LISTVIEW_EVENT_LINE = 1,                            // the line it happened on
+  LISTVIEW_EVENT_COLUMN = 2,                          // the column id of a LISTVIEW_EVENT_BUTTON
 };
 
 enum : LONG {

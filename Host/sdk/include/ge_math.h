@@ -21,6 +21,12 @@
 // heading and bank turn about the same axis; it then reports the whole turn
 // as heading, with bank 0.
 
+constexpr double PI = 3.14159265358979323846;
+
+// Degrees and radians, converted in double precision and rounded to Real once.
+inline Real DegreesFromRadians(Real radians) { return static_cast<Real>(radians * 180.0 / PI); }
+inline Real RadiansFromDegrees(Real degrees) { return static_cast<Real>(degrees * PI / 180.0); }
+
 // The rotation matrix of hpb, without offset.
 C4D_API Matrix HPBToMatrix(const Vector& hpb);
 // The rotation of m's axes; their lengths (scale) do not matter.

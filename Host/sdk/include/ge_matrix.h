@@ -15,8 +15,8 @@ struct Matrix {
 
   friend Vector operator*(const Matrix& m, const Vector& p) { return m.off + m.v1 * p.x + m.v2 * p.y + m.v3 * p.z; }
   friend Matrix operator*(const Matrix& a, const Matrix& b) {
-    return Matrix(a * b.off, a.v1 * b.v1.x + a.v2 * b.v1.y + a.v3 * b.v1.z, a.v1 * b.v2.x + a.v2 * b.v2.y + a.v3 * b.v2.z,
-                  a.v1 * b.v3.x + a.v2 * b.v3.y + a.v3 * b.v3.z);
+    return Matrix(a * b.off, a.v1 * b.v1.x + a.v2 * b.v1.y + a.v3 * b.v1.z,
+                  a.v1 * b.v2.x + a.v2 * b.v2.y + a.v3 * b.v2.z, a.v1 * b.v3.x + a.v2 * b.v3.y + a.v3 * b.v3.z);
   }
   friend bool operator==(const Matrix& a, const Matrix& b) {
     return a.off == b.off && a.v1 == b.v1 && a.v2 == b.v2 && a.v3 == b.v3;

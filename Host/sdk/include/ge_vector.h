@@ -14,10 +14,35 @@ struct Vector {
   constexpr Vector(Real ix, Real iy, Real iz) : x(ix), y(iy), z(iz) {}
   explicit constexpr Vector(Real all) : x(all), y(all), z(all) {}
 
-  Vector& operator+=(const Vector& v) { x += v.x; y += v.y; z += v.z; return *this; }
-  Vector& operator-=(const Vector& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-  Vector& operator*=(Real s) { x *= s; y *= s; z *= s; return *this; }
-  Vector& operator/=(Real s) { x /= s; y /= s; z /= s; return *this; }
+  // Component by index: 0 x, 1 y, 2 z (or heading, pitch, bank); any other
+  // index gives z, so a bad index never reads past the vector.
+  Real& operator[](LONG i) { return i == 0 ? x : i == 1 ? y : z; }
+  Real operator[](LONG i) const { return i == 0 ? x : i == 1 ? y : z; }
+
+  Vector& operator+=(const Vector& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
+  Vector& operator-=(const Vector& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
+  Vector& operator*=(Real s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  Vector& operator/=(Real s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
 
   friend Vector operator+(Vector a, const Vector& b) { return a += b; }
   friend Vector operator-(Vector a, const Vector& b) { return a -= b; }

@@ -35,14 +35,14 @@ const C4D_HostTable& Table() { return *glue::HostTable(); }
 
 #define C4D_MORE(...) __VA_OPT__(, ) __VA_ARGS__
 #define C4D_METHOD(name, Class, method, Ret, params, arguments, qualifiers)                                \
-  Ret Class::method params qualifiers {                                                                     \
-    return Through<c4d_abi::FreeFunction<Ret(Class::*) params qualifiers>>::Call(Table().name,            \
+  Ret Class::method params qualifiers {                                                                    \
+    return Through<c4d_abi::FreeFunction<Ret(Class::*) params qualifiers>>::Call(Table().name,             \
                                                                                  this C4D_MORE arguments); \
   }
 #define C4D_FUNCTION(name, function, Ret, params, arguments) \
   Ret function params { return Through<Ret(*) params>::Call(Table().name C4D_MORE arguments); }
-#define C4D_CONSTRUCTOR(name, Class, params, arguments, qualifiers) \
-  Class::Class params qualifiers {                                  \
+#define C4D_CONSTRUCTOR(name, Class, params, arguments, qualifiers)                                     \
+  Class::Class params qualifiers {                                                                      \
     Through<c4d_abi::FreeFunction<void(Class::*) params>>::Call(Table().name, this C4D_MORE arguments); \
   }
 #define C4D_DESTRUCTOR(name, Class) \

@@ -77,8 +77,7 @@ Bool InvertMatrix(const Matrix& m, Matrix* inverse) {
   const DVector v3 = {r1.z / det, r2.z / det, r3.z / det};
   const DVector o = {-Dot(r1, off) / det, -Dot(r2, off) / det, -Dot(r3, off) / det};
   Matrix result;
-  if (!ToVector(v1, &result.v1) || !ToVector(v2, &result.v2) || !ToVector(v3, &result.v3) ||
-      !ToVector(o, &result.off))
+  if (!ToVector(v1, &result.v1) || !ToVector(v2, &result.v2) || !ToVector(v3, &result.v3) || !ToVector(o, &result.off))
     return FALSE;
   *inverse = result;
   return TRUE;

@@ -1,5 +1,4 @@
 #include "c4d_nodedata.h"
-
 #include "registered_description.h"
 
 NodeData::~NodeData() = default;

@@ -34,8 +34,7 @@ class InstalledPluginsTest : public ::testing::Test {
 
 TEST_F(InstalledPluginsTest, NoRegistrationNamesAMissingIcon) {
   StartAll(ODDMERE_PLUGIN_DIR);
-  for (const std::string& line : headless::ConsoleText())
-    EXPECT_EQ(line.find("icon file"), std::string::npos) << line;
+  for (const std::string& line : headless::ConsoleText()) EXPECT_EQ(line.find("icon file"), std::string::npos) << line;
 }
 
 TEST_F(InstalledPluginsTest, PluginsLoadFromAFolderWithAccentedAndCjkCharactersInItsName) {

@@ -101,7 +101,8 @@ void AddKinematics(BaseDocument* doc) {
   BaseTag* aim = headless::AddTag(Null(doc, "Aimer", Vector()), torsandi::kTargetTag);
   aim->GetDataInstance()->SetLink(torsandi::kTargetLink, Null(doc, "Goal", Vector(0, 100, 100)));
 
-  BaseContainer* limit = headless::AddTag(Null(doc, "Clamped", Vector(15, 0, 0)), torsandi::kLimitTag)->GetDataInstance();
+  BaseContainer* limit =
+      headless::AddTag(Null(doc, "Clamped", Vector(15, 0, 0)), torsandi::kLimitTag)->GetDataInstance();
   limit->SetLong(torsandi::kLimitPositionX, 4);
   limit->SetReal(torsandi::kLimitPositionX + 2, -10.0f);
   limit->SetReal(torsandi::kLimitPositionX + 3, 10.0f);
@@ -115,14 +116,15 @@ void AddKinematics(BaseDocument* doc) {
   apply->SetLong(torsandi::kApplyPositionY + 1, 3);
   apply->SetReal(torsandi::kApplyPositionY + 3, 0.1f);
 
-  BaseContainer* mean = headless::AddTag(Null(doc, "Middle", Vector(1, 1, 1)), torsandi::kDistanceTag)->GetDataInstance();
+  BaseContainer* mean =
+      headless::AddTag(Null(doc, "Middle", Vector(1, 1, 1)), torsandi::kDistanceTag)->GetDataInstance();
   mean->SetLink(torsandi::kDistanceLink1, Null(doc, "A", Vector()));
   mean->SetLink(torsandi::kDistanceLink1 + 1, Null(doc, "B", Vector(10, 4, -6)));
   mean->SetBool(torsandi::kDistancePositionFollowX, TRUE);
   mean->SetBool(torsandi::kDistancePositionX, TRUE);
 
-  SplineObject* spline =
-      ToSpline(headless::AddPointObject(doc, "Spline", {Vector(), Vector(50, 0, 0), Vector(100, 0, 0)}, nullptr, Ospline));
+  SplineObject* spline = ToSpline(
+      headless::AddPointObject(doc, "Spline", {Vector(), Vector(50, 0, 0), Vector(100, 0, 0)}, nullptr, Ospline));
   spline->ResizeTangents(3);
   BaseContainer* follow = headless::AddTag(spline, torsandi::kSplineTag)->GetDataInstance();
   follow->SetLong(torsandi::kSplinePointIndex, 1);

@@ -14,54 +14,83 @@ CTinyList::~CTinyList() { Clear(); }
 
 LONG CTinyList::GetCount() const {
   LONG count = 0;
-  for (const CTinyListNode* node = first; node; node = node->next) ++count;
+  for (const CTinyListNode* node = first_; node; node = node->next_) ++count;
   return count;
 }
 
 CTinyListNode* CTinyList::GetNth(LONG index) const {
-  CTinyListNode* node = first;
-  for (LONG i = 0; node && i < index; ++i) node = node->next;
+  CTinyListNode* node = first_;
+  for (LONG i = 0; node && i < index; ++i) node = node->next_;
   return node;
+}
+
+void CTinyList::Adopt(CTinyListNode* node) {
+  assert(!node->owner_);
+#ifndef NDEBUG
+  node->owner_ = this;
+#endif
+  (void)node;
 }
 
 void CTinyList::InsertFirst(CTinyListNode* node) {
   if (!node) return;
-  node->prev = nullptr;
-  node->next = first;
-  if (first) first->prev = node; else last = node;
-  first = node;
+  Adopt(node);
+  node->prev_ = nullptr;
+  node->next_ = first_;
+  if (first_)
+    first_->prev_ = node;
+  else
+    last_ = node;
+  first_ = node;
 }
 
 void CTinyList::Append(CTinyListNode* node) {
   if (!node) return;
-  node->next = nullptr;
-  node->prev = last;
-  if (last) last->next = node; else first = node;
-  last = node;
+  Adopt(node);
+  node->next_ = nullptr;
+  node->prev_ = last_;
+  if (last_)
+    last_->next_ = node;
+  else
+    first_ = node;
+  last_ = node;
 }
 
 void CTinyList::InsertAfter(CTinyListNode* node, CTinyListNode* after) {
   if (!node) return;
   if (!after) return InsertFirst(node);
-  if (!after->next) return Append(node);
-  node->prev = after;
-  node->next = after->next;
-  after->next->prev = node;
-  after->next = node;
+  ExpectMember(after);
+  if (!after->next_) return Append(node);
+  Adopt(node);
+  node->prev_ = after;
+  node->next_ = after->next_;
+  after->next_->prev_ = node;
+  after->next_ = node;
 }
 
 void CTinyList::InsertBefore(CTinyListNode* node, CTinyListNode* before) {
   if (!node) return;
-  if (!before || !before->prev) return InsertFirst(node);
-  InsertAfter(node, before->prev);
+  if (before) ExpectMember(before);
+  if (!before || !before->prev_) return InsertFirst(node);
+  InsertAfter(node, before->prev_);
 }
 
 void CTinyList::Remove(CTinyListNode* node) {
   if (!node) return;
-  if (node->prev) node->prev->next = node->next; else first = node->next;
-  if (node->next) node->next->prev = node->prev; else last = node->prev;
-  node->next = nullptr;
-  node->prev = nullptr;
+  ExpectMember(node);
+  if (node->prev_)
+    node->prev_->next_ = node->next_;
+  else
+    first_ = node->next_;
+  if (node->next_)
+    node->next_->prev_ = node->prev_;
+  else
+    last_ = node->prev_;
+  node->next_ = nullptr;
+  node->prev_ = nullptr;
+#ifndef NDEBUG
+  node->owner_ = nullptr;
+#endif
 }
 
 void CTinyList::RemoveAndDelete(CTinyListNode* node) {
@@ -71,7 +100,7 @@ void CTinyList::RemoveAndDelete(CTinyListNode* node) {
 }
 
 void CTinyList::Clear() {
-  while (first) RemoveAndDelete(first);
+  while (first_) RemoveAndDelete(first_);
 }
 
 CTinyList* CTinyList::Clone() const {
@@ -91,7 +120,7 @@ void CTinyList::CopyTo(CTinyList* target) const {
 
 void CTinyList::AppendClonesTo(CTinyList* target) const {
   if (!target || target == this) return;
-  for (const CTinyListNode* node = first; node; node = node->next) target->Append(node->Clone());
+  for (const CTinyListNode* node = first_; node; node = node->next_) target->Append(node->Clone());
 }
 
 void CTinyList::MoveAllTo(CTinyList* target) {
@@ -102,30 +131,34 @@ void CTinyList::MoveAllTo(CTinyList* target) {
 
 void CTinyList::ExtractAllTo(CTinyList* target) {
   if (!target || target == this) return;
-  while (CTinyListNode* node = first) {
+  while (CTinyListNode* node = first_) {
     Remove(node);
     target->Append(node);
   }
 }
 
 void CTinyList::MoveUp(CTinyListNode* node) {
-  if (!first || !node || node == first) return;
-  CTinyListNode* p = node->prev;
-  CTinyListNode* pp = p->prev;
-  CTinyListNode* s = node->next;
-  p->next = s;
-  p->prev = node;
-  node->next = p;
-  node->prev = pp;
-  if (pp) pp->next = node;
-  if (s) s->prev = p;
-  if (p == first) first = node;
-  if (node == last) last = p;
+  if (!first_ || !node) return;
+  ExpectMember(node);
+  if (node == first_) return;
+  CTinyListNode* p = node->prev_;
+  CTinyListNode* pp = p->prev_;
+  CTinyListNode* s = node->next_;
+  p->next_ = s;
+  p->prev_ = node;
+  node->next_ = p;
+  node->prev_ = pp;
+  if (pp) pp->next_ = node;
+  if (s) s->prev_ = p;
+  if (p == first_) first_ = node;
+  if (node == last_) last_ = p;
 }
 
 void CTinyList::MoveDown(CTinyListNode* node) {
-  if (!first || !node || node == last) return;
-  MoveUp(node->next);
+  if (!first_ || !node) return;
+  ExpectMember(node);
+  if (node == last_) return;
+  MoveUp(node->next_);
 }
 
 void CTinyList::MoveToFront(CTinyListNode* node) {

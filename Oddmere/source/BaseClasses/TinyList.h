@@ -1,7 +1,11 @@
 #ifndef ODDMERE_TINY_LIST_H
 #define ODDMERE_TINY_LIST_H
 
+#include <cassert>
+
 #include "c4d.h"
+
+class CTinyList;
 
 // A node of a CTinyList. Subclasses add their data and override Clone and
 // CopyTo; the links are never copied. A node does not own its neighbours and
@@ -13,8 +17,8 @@ class CTinyListNode {
   CTinyListNode(const CTinyListNode&) = delete;
   CTinyListNode& operator=(const CTinyListNode&) = delete;
 
-  CTinyListNode* GetNext() const { return next; }
-  CTinyListNode* GetPrev() const { return prev; }
+  CTinyListNode* GetNext() const { return next_; }
+  CTinyListNode* GetPrev() const { return prev_; }
 
   // A new node of the same class with a copy of this node's data; null
   // without memory.
@@ -24,13 +28,19 @@ class CTinyListNode {
 
  private:
   friend class CTinyList;
-  CTinyListNode* next = nullptr;
-  CTinyListNode* prev = nullptr;
+  CTinyListNode* next_ = nullptr;
+  CTinyListNode* prev_ = nullptr;
+#ifndef NDEBUG
+  // The list the node is in; debug builds only, so that a release node stays
+  // two links wide.
+  const CTinyList* owner_ = nullptr;
+#endif
 };
 
 // A doubly linked list whose links live in its nodes. It owns its nodes and
 // deletes them through their virtual destructor. Operations that take a node
-// expect it in this list (or, when inserted, in none) and do not check it.
+// expect it in this list (or, when inserted, in none); debug builds stop when
+// it is not, release builds do not check it.
 class CTinyList {
  public:
   CTinyList() = default;
@@ -39,9 +49,9 @@ class CTinyList {
   CTinyList& operator=(const CTinyList&) = delete;
 
   LONG GetCount() const;
-  Bool IsEmpty() const { return first == nullptr; }
-  CTinyListNode* GetFirst() const { return first; }
-  CTinyListNode* GetLast() const { return last; }
+  Bool IsEmpty() const { return first_ == nullptr; }
+  CTinyListNode* GetFirst() const { return first_; }
+  CTinyListNode* GetLast() const { return last_; }
   // Index 0 or below gives the first node, one at or past the end null.
   CTinyListNode* GetNth(LONG index) const;
 
@@ -75,8 +85,15 @@ class CTinyList {
   void MoveToEnd(CTinyListNode* node);
 
  private:
-  CTinyListNode* first = nullptr;
-  CTinyListNode* last = nullptr;
+  // Both cost nothing in release builds.
+  void ExpectMember(const CTinyListNode* node) const {
+    assert(node->owner_ == this);
+    (void)node;
+  }
+  void Adopt(CTinyListNode* node);
+
+  CTinyListNode* first_ = nullptr;
+  CTinyListNode* last_ = nullptr;
 };
 
 #endif

@@ -18,7 +18,7 @@ void MorphDeltaIndex::Release() {
   list_ = nullptr;
 }
 
-Bool MorphDeltaIndex::Build(CTinyList& deltas, const TransMapData* records, LONG recordCount) {
+Bool MorphDeltaIndex::Build(MorphTargetStorage::DeltaList& deltas, const TransMapData* records, LONG recordCount) {
   const LLONG deltaCount = deltas.GetCount();
   LLONG newDeltas = 0;
   for (LONG i = 0; i < recordCount; ++i)
@@ -30,8 +30,7 @@ Bool MorphDeltaIndex::Build(CTinyList& deltas, const TransMapData* records, LONG
     return FALSE;
   }
 
-  for (const MorphDelta* d = static_cast<MorphDelta*>(deltas.GetFirst()); d; d = d->GetNextDelta())
-    groups_[groupCount_++] = {d->index, -1, -1};
+  for (const MorphDelta* d : deltas) groups_[groupCount_++] = {d->index, -1, -1};
   for (LONG i = 0; i < recordCount; ++i) groups_[groupCount_++] = {records[i].nIndex, -1, -1};
   auto byIndex = [](const Group& a, const Group& b) { return a.index < b.index; };
   auto sameIndex = [](const Group& a, const Group& b) { return a.index == b.index; };
@@ -39,9 +38,9 @@ Bool MorphDeltaIndex::Build(CTinyList& deltas, const TransMapData* records, LONG
   groupCount_ = std::unique(groups_, groups_ + groupCount_, sameIndex) - groups_;
 
   list_ = &deltas;
-  while (CTinyListNode* node = deltas.GetFirst()) {
-    deltas.Remove(node);
-    InsertSorted(static_cast<MorphDelta*>(node));
+  while (MorphDelta* delta = deltas.GetFirst()) {
+    deltas.Remove(delta);
+    InsertSorted(delta);
   }
   return TRUE;
 }
@@ -54,7 +53,10 @@ MorphDeltaIndex::Group* MorphDeltaIndex::FindGroup(LONG index) const {
 
 void MorphDeltaIndex::PushBack(Group* group, LLONG entry) {
   entries_[entry].next = -1;
-  if (group->back >= 0) entries_[group->back].next = entry; else group->front = entry;
+  if (group->back >= 0)
+    entries_[group->back].next = entry;
+  else
+    group->front = entry;
   group->back = entry;
 }
 

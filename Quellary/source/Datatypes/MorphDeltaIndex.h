@@ -21,7 +21,7 @@ class MorphDeltaIndex {
   // Takes the deltas out of the sorted list, with room for every new index
   // and every new delta that the point-map records can bring. FALSE, and the
   // list untouched, without memory.
-  Bool Build(CTinyList& deltas, const TransMapData* records, LONG recordCount);
+  Bool Build(MorphTargetStorage::DeltaList& deltas, const TransMapData* records, LONG recordCount);
 
   MorphDelta* FindDelta(LONG index) const;
   // For a new delta whose index is the new index of one of the records.
@@ -48,7 +48,7 @@ class MorphDeltaIndex {
   LLONG PopFront(Group* group);
   void Release();
 
-  CTinyList* list_ = nullptr;
+  MorphTargetStorage::DeltaList* list_ = nullptr;
   Group* groups_ = nullptr;
   LLONG groupCount_ = 0;
   Entry* entries_ = nullptr;

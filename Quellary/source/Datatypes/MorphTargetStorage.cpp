@@ -6,16 +6,9 @@
 
 using MorphDelta = MorphTargetStorage::MorphDelta;
 
-CTinyListNode* MorphDelta::Clone() const {
-  MorphDelta* copy = NewObj<MorphDelta>();
-  if (copy) CopyTo(copy);
-  return copy;
-}
-
-void MorphDelta::CopyTo(CTinyListNode* destination) const {
-  MorphDelta* target = static_cast<MorphDelta*>(destination);
-  target->index = index;
-  target->delta = delta;
+void MorphDelta::CopyFields(MorphDelta* destination) const {
+  destination->index = index;
+  destination->delta = delta;
 }
 
 namespace {
@@ -39,7 +32,7 @@ void MorphTargetStorage::BuildFromObject(PointObject* object, BaseTag* baseTag) 
   const Vector* points = object->GetPointR();
   if (count != base->count || !base->points || !points) return;
 
-  CTinyList built;
+  DeltaList built;
   for (LONG i = 0; i < count; ++i) {
     if (!Differs(base->points[i], points[i])) continue;
     MorphDelta* d = NewObj<MorphDelta>();
@@ -56,7 +49,7 @@ void MorphTargetStorage::AddDeltas(PointObject* object, Real strength) const {
   Vector* points = object->GetPointW();
   const LONG count = points ? object->GetPointCount() : 0;
   Bool outOfRange = FALSE;
-  for (const MorphDelta* d = GetFirstDelta(); d; d = d->GetNextDelta()) {
+  for (const MorphDelta* d : deltas) {
     if (d->index >= 0 && d->index < count)
       points[d->index] += d->delta * strength;
     else
@@ -67,14 +60,14 @@ void MorphTargetStorage::AddDeltas(PointObject* object, Real strength) const {
 
 MorphDelta* MorphTargetStorage::FindDelta(LONG index) const {
   MorphDelta* d = GetFirstDelta();
-  while (d && d->index != index) d = d->GetNextDelta();
+  while (d && d->index != index) d = d->GetNext();
   return d;
 }
 
 void MorphTargetStorage::InsertSorted(MorphDelta* delta) {
   if (!delta) return;
   MorphDelta* greater = GetFirstDelta();
-  while (greater && greater->index <= delta->index) greater = greater->GetNextDelta();
+  while (greater && greater->index <= delta->index) greater = greater->GetNext();
   if (greater)
     deltas.InsertBefore(delta, greater);
   else
@@ -200,9 +193,9 @@ void MorphTargetStorage::RemapPoints(const TranslationMaps* maps) {
 
 Bool MorphTargetStorage::CopyFrom(const MorphTargetStorage& source) {
   if (&source == this) return TRUE;
-  CTinyList copy;
-  for (const MorphDelta* d = source.GetFirstDelta(); d; d = d->GetNextDelta()) {
-    CTinyListNode* clone = d->Clone();
+  DeltaList copy;
+  for (const MorphDelta* d : source.deltas) {
+    MorphDelta* clone = d->CloneAs();
     if (!clone) return FALSE;
     copy.Append(clone);
   }
@@ -212,7 +205,7 @@ Bool MorphTargetStorage::CopyFrom(const MorphTargetStorage& source) {
 
 Bool MorphTargetStorage::Write(HyperFile* file) const {
   if (!file->WriteLong(deltas.GetCount())) return FALSE;
-  for (const MorphDelta* d = GetFirstDelta(); d; d = d->GetNextDelta())
+  for (const MorphDelta* d : deltas)
     if (!file->WriteLong(d->index) || !file->WriteVector(d->delta)) return FALSE;
   return TRUE;
 }
@@ -222,15 +215,15 @@ Bool MorphTargetStorage::Read(HyperFile* file) {
   if (!file->ReadLong(&count)) return FALSE;
   // The count comes from the file: it must fit in what the file still holds.
   if (count > file->MaxItemsLeft(HYPERFILEVALUE_VECTOR)) return FALSE;
-  CTinyList read;
+  DeltaList read;
   Bool sorted = TRUE;
   for (LONG i = 0; i < count; ++i) {
     MorphDelta* d = NewObj<MorphDelta>();
     if (!d) return FALSE;
     read.Append(d);
     if (!file->ReadLong(&d->index) || !file->ReadVector(&d->delta)) return FALSE;
-    const CTinyListNode* prev = d->GetPrev();
-    if (prev && static_cast<const MorphDelta*>(prev)->index > d->index) sorted = FALSE;
+    const MorphDelta* prev = d->GetPrev();
+    if (prev && prev->index > d->index) sorted = FALSE;
   }
   if (!sorted) MergeSortByIndex(read);
   read.MoveAllTo(&deltas);
@@ -241,13 +234,13 @@ void MorphTargetStorage::SortByIndex() { MergeSortByIndex(deltas); }
 
 // A merge sort on the links themselves: no memory of its own, n log n steps,
 // and stable.
-void MorphTargetStorage::MergeSortByIndex(CTinyList& list) {
+void MorphTargetStorage::MergeSortByIndex(DeltaList& list) {
   const LONG count = list.GetCount();
   if (count < 2) return;
-  CTinyList back;
-  CTinyListNode* half = list.GetNth(count / 2);
+  DeltaList back;
+  MorphDelta* half = list.GetNth(count / 2);
   while (half) {
-    CTinyListNode* next = half->GetNext();
+    MorphDelta* next = half->GetNext();
     list.Remove(half);
     back.Append(half);
     half = next;
@@ -255,12 +248,10 @@ void MorphTargetStorage::MergeSortByIndex(CTinyList& list) {
   MergeSortByIndex(list);
   MergeSortByIndex(back);
 
-  CTinyList merged;
+  DeltaList merged;
   while (!list.IsEmpty() && !back.IsEmpty()) {
-    const MorphDelta* front = static_cast<MorphDelta*>(list.GetFirst());
-    const MorphDelta* other = static_cast<MorphDelta*>(back.GetFirst());
-    CTinyList& from = other->index < front->index ? back : list;
-    CTinyListNode* node = from.GetFirst();
+    DeltaList& from = back.GetFirst()->index < list.GetFirst()->index ? back : list;
+    MorphDelta* node = from.GetFirst();
     from.Remove(node);
     merged.Append(node);
   }

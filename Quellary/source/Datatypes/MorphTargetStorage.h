@@ -1,7 +1,7 @@
 #ifndef MORPH_TARGET_STORAGE_H
 #define MORPH_TARGET_STORAGE_H
 
-#include "BaseClasses/TinyList.h"
+#include "BaseClasses/TinyListOf.h"
 #include "c4d.h"
 
 // A morph target: the differences of a shape from its base shape, one for
@@ -9,11 +9,9 @@
 // that share an index keep their list order.
 class MorphTargetStorage {
  public:
-  class MorphDelta : public CTinyListNode {
+  class MorphDelta : public TinyListNodeOf<MorphDelta> {
    public:
-    CTinyListNode* Clone() const override;
-    void CopyTo(CTinyListNode* destination) const override;
-    MorphDelta* GetNextDelta() const { return static_cast<MorphDelta*>(GetNext()); }
+    void CopyFields(MorphDelta* destination) const;
 
     LONG index = 0;
     Vector delta;
@@ -23,7 +21,7 @@ class MorphTargetStorage {
   MorphTargetStorage(const MorphTargetStorage&) = delete;
   MorphTargetStorage& operator=(const MorphTargetStorage&) = delete;
 
-  MorphDelta* GetFirstDelta() const { return static_cast<MorphDelta*>(deltas.GetFirst()); }
+  MorphDelta* GetFirstDelta() const { return deltas.GetFirst(); }
 
   // Replaces the deltas with the differences of the object's points from the
   // base tag's rest shape. The old deltas stay when the point counts differ
@@ -52,16 +50,14 @@ class MorphTargetStorage {
   // FALSE (and this unchanged) for a value the file does not hold in full.
   Bool Read(HyperFile* file);
 
-  // MorphDelta nodes only.
-  CTinyList deltas;
+  using DeltaList = TinyListOf<MorphDelta>;
+  DeltaList deltas;
 
  private:
-  static void MergeSortByIndex(CTinyList& list);
+  static void MergeSortByIndex(DeltaList& list);
 };
 
-inline MorphTargetStorage* ToTargetStorage(CustomDataType* data) {
-  return reinterpret_cast<MorphTargetStorage*>(data);
-}
+inline MorphTargetStorage* ToTargetStorage(CustomDataType* data) { return reinterpret_cast<MorphTargetStorage*>(data); }
 inline const MorphTargetStorage* ToTargetStorage(const CustomDataType* data) {
   return reinterpret_cast<const MorphTargetStorage*>(data);
 }

@@ -1,6 +1,6 @@
-#include "BaseClasses/PluginRegistration.h"
 #include "../Datatypes/MorphBaseStorageData.h"
 #include "../Datatypes/MorphTargetStorageData.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "MorphBaseTag.h"
 #include "MorphControllerTag.h"
 #include "MorphTargetTag.h"
@@ -38,11 +38,8 @@ Bool PluginMessage(LONG id, void*) {
   switch (id) {
     case 0:
     case 1000:
-    case 1001:
-      return TRUE;
-    case 1:
-      return resource.Init() && RegisterDataTypes();
-    default:
-      return FALSE;
+    case 1001: return TRUE;
+    case 1: return resource.Init() && RegisterDataTypes();
+    default: return FALSE;
   }
 }

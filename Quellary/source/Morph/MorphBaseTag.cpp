@@ -1,10 +1,10 @@
 #include "MorphBaseTag.h"
 
 #include "BaseClasses/Diagnostics.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "BaseClasses/SceneHelpers.h"
 #include "MorphTagSupport.h"
 #include "QuellaryIds.h"
-#include "BaseClasses/PluginRegistration.h"
 
 NodeData* MorphBaseTag::Alloc() { return NewObj<MorphBaseTag>(); }
 
@@ -35,7 +35,7 @@ LONG MorphBaseTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op, Base
   const MorphBaseStorage* storage = GetBaseStorage(data);
   if (!data->GetBool(ID_TAG_ENABLED) || !storage) return 0;
   storage->WriteToObject(ToPoint(op));
-  op->SetDirty(4);
+  op->SetDirty(DIRTY_DATA);
   return 0;
 }
 
@@ -80,8 +80,7 @@ void MorphBaseTag::PressButton(LONG button, BaseTag* tag, BaseObject* object, Ba
       container->SetBool(ID_TAG_ENABLED, TRUE);
       EventAdd(EVENT_FORCEREDRAW);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -138,15 +137,16 @@ void MorphBaseTag::DumpTransMapData(const TransMapData& record) {
   static const struct {
     LONG flag;
     const CHAR* name;
-  } kFlags[] = {{TRANSMAP_FLAG_NEW, "TRANSMAP_FLAG_NEW"},         {TRANSMAP_FLAG_CLONE, "TRANSMAP_FLAG_CLONE"},
-                {TRANSMAP_FLAG_MOVED, "TRANSMAP_FLAG_MOVED"},     {TRANSMAP_FLAG_DELETED, "TRANSMAP_FLAG_DELETED"},
-                {TRANSMAP_FLAG_UNION, "TRANSMAP_FLAG_UNION"},     {TRANSMAP_PNTFLAG_INTER, "TRANSMAP_PNTFLAG_INTER"},
-                {TRANSMAP_PNTFLAG_DELTA, "TRANSMAP_PNTFLAG_DELTA"}, {TRANSMAP_PNTFLAG_WELDED, "TRANSMAP_PNTFLAG_WELDED"}};
+  } kFlags[] = {
+      {TRANSMAP_FLAG_NEW, "TRANSMAP_FLAG_NEW"},           {TRANSMAP_FLAG_CLONE, "TRANSMAP_FLAG_CLONE"},
+      {TRANSMAP_FLAG_MOVED, "TRANSMAP_FLAG_MOVED"},       {TRANSMAP_FLAG_DELETED, "TRANSMAP_FLAG_DELETED"},
+      {TRANSMAP_FLAG_UNION, "TRANSMAP_FLAG_UNION"},       {TRANSMAP_PNTFLAG_INTER, "TRANSMAP_PNTFLAG_INTER"},
+      {TRANSMAP_PNTFLAG_DELTA, "TRANSMAP_PNTFLAG_DELTA"}, {TRANSMAP_PNTFLAG_WELDED, "TRANSMAP_PNTFLAG_WELDED"}};
   for (const auto& entry : kFlags)
     if (record.lFlags & entry.flag) GePrint(entry.name);
 }
 
 Bool RegisterMorphBaseTag() {
-  return RegisterNamedTag(ID_MORPHBASETAG, IDS_MORPHBASETAG, 9, MorphBaseTag::Alloc, "Tmorphbasetag",
-                          "morphbasetag.tif");
+  return RegisterNamedTag(ID_MORPHBASETAG, IDS_MORPHBASETAG, TAG_VISIBLE | TAG_EXPRESSION, MorphBaseTag::Alloc,
+                          "Tmorphbasetag", "morphbasetag.tif");
 }

@@ -1,6 +1,6 @@
 #include "MorphBlend.h"
 
-#include "MorphControllerTag.h"
+#include "MorphCurve.h"
 #include "MorphCurveBatch.h"
 #include "MorphTagSupport.h"
 
@@ -50,7 +50,7 @@ void AddAndAdvance(LinearCursor& cursor, Vector* points, LONG count, LONG limit)
     cursor.pastObject = TRUE;
   else if (index < limit)
     points[index] += cursor.at->delta * cursor.factor;
-  cursor.at = cursor.at->GetNextDelta();
+  cursor.at = cursor.at->GetNext();
 }
 
 // Walks both lists together, one difference of each in turn, so that the
@@ -97,7 +97,7 @@ void Gather(const MorphDelta* (&cursors)[kCurveTargets], LONG index, const Vecto
     const MorphDelta*& at = cursors[k];
     if (!at || at->index != index) continue;
     Vector sum;
-    for (; at && at->index == index; at = at->GetNextDelta()) sum += at->delta;
+    for (; at && at->index == index; at = at->GetNext()) sum += at->delta;
     batch.SetDifference(k, sum);
   }
 }
@@ -115,10 +115,10 @@ void GatherInStep(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseSt
     const LONG index = a->index;
     if ((b->index != index) | (c->index != index) | (d->index != index)) break;
     if (index < 0 || index >= baseCount) break;
-    const MorphDelta* na = a->GetNextDelta();
-    const MorphDelta* nb = b->GetNextDelta();
-    const MorphDelta* nc = c->GetNextDelta();
-    const MorphDelta* nd = d->GetNextDelta();
+    const MorphDelta* na = a->GetNext();
+    const MorphDelta* nb = b->GetNext();
+    const MorphDelta* nc = c->GetNext();
+    const MorphDelta* nd = d->GetNext();
     if ((na && na->index == index) || (nb && nb->index == index) || (nc && nc->index == index) ||
         (nd && nd->index == index))
       break;
@@ -158,14 +158,14 @@ void WalkCurve(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStora
       batch.Flush(points, pointCount, &written, &pastObject);
       GePrint(reason);
       // The points written so far stay, so the object has changed all the same.
-      if (written) object->SetDirty(4);
+      if (written) object->SetDirty(DIRTY_DATA);
       return;
     }
     Gather(cursors, index, base.points[index], batch);
   }
   batch.Flush(points, pointCount, &written, &pastObject);
   if (pastObject) GePrint(GeLoadString(IDS_CONTROLLER_PAST_POINTS));
-  object->SetDirty(4);
+  object->SetDirty(DIRTY_DATA);
 }
 
 }  // namespace
@@ -194,14 +194,14 @@ void BlendLinear(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Po
     return;
   }
   const Real lowerWeight = span.OnOnePosition() ? 1.0f : 1.0f - span.Weight();
-  const Real lowerEased = MorphControllerTag::ApplyEasing(lowerWeight, span.easingType, span.easingAmount);
-  const Real upperEased = MorphControllerTag::ApplyEasing(span.Weight(), span.easingType, span.easingAmount);
+  const Real lowerEased = EaseWeight(lowerWeight, span.easingType, span.easingAmount);
+  const Real upperEased = EaseWeight(span.Weight(), span.easingType, span.easingAmount);
   LinearCursor lowerCursor = StartLinear(lower.storage, lowerEased * lower.strength / 100.0f);
   LinearCursor upperCursor = StartLinear(upper.storage, upperEased * upper.strength / 100.0f);
   // The base tag restores only the points of its shape; adding to others
   // would make them drift from one evaluation to the next.
   AddBoth(lowerCursor, upperCursor, object, BaseCount(base));
-  object->SetDirty(4);
+  object->SetDirty(DIRTY_DATA);
 }
 
 void BlendCurve(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, PointObject* object,
@@ -230,7 +230,7 @@ void BlendCurve(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Poi
   }
   // Without a rest shape there is nothing to place the differences on.
   if (!base) return;
-  const Real weight = MorphControllerTag::ApplyEasing(span.Weight(), span.easingType, span.easingAmount);
+  const Real weight = EaseWeight(span.Weight(), span.easingType, span.easingAmount);
   MorphCurveBatch batch(weight, tangentScale, blendMode, strengths);
   WalkCurve(cursors, *base, object, batch);
 }

@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BaseClasses/PluginRegistration.h"
 #include "MorphBlend.h"
 #include "MorphControllerDescription.h"
+#include "MorphCurve.h"
 #include "MorphTagSupport.h"
 #include "MorphTargetBlocks.h"
 #include "MorphTargetListCheck.h"
 #include "QuellaryIds.h"
-#include "BaseClasses/PluginRegistration.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Real kTiny = 1e-7f;
-
-Real Component(const Vector& v, LONG axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-Real Degrees(Real radians) { return static_cast<Real>(radians * 180.0 / kPi); }
 
 // Channels 0-17: local position, rotation and scale, then global position,
 // rotation and axis lengths, each x/y/z or heading/pitch/bank.
@@ -26,11 +22,11 @@ Real ChannelValue(const BaseObject* driver, LONG channel) {
   if (channel < 0 || channel > 17) return 0.0f;
   const LONG axis = channel % 3;
   switch (channel / 3) {
-    case 0: return Component(driver->GetPos(), axis);
-    case 1: return Degrees(Component(driver->GetRot(), axis));
-    case 2: return Component(driver->GetScale(), axis);
-    case 3: return Component(driver->GetMg().off, axis);
-    case 4: return Degrees(Component(MatrixToHPB(driver->GetMg()), axis));
+    case 0: return driver->GetPos()[axis];
+    case 1: return DegreesFromRadians(driver->GetRot()[axis]);
+    case 2: return driver->GetScale()[axis];
+    case 3: return driver->GetMg().off[axis];
+    case 4: return DegreesFromRadians(MatrixToHPB(driver->GetMg())[axis]);
     default: {
       const Matrix mg = driver->GetMg();
       return Len(axis == 0 ? mg.v1 : axis == 1 ? mg.v2 : mg.v3);
@@ -41,40 +37,6 @@ Real ChannelValue(const BaseObject* driver, LONG channel) {
 // A stored or animated position outside 0 to 100 would weigh the targets
 // beyond their shapes; one that is no number counts as 0.
 Real ForEvaluation(Real position) { return position > 100.0f ? 100.0f : position >= 0.0f ? position : 0.0f; }
-
-// Twice the distance of the cosine ease-in-out curve (1 - cos(pi t)) / 2 from t.
-double InOutBend(double t) { return std::sin(kPi * t - kPi / 2.0) - (2.0 * t - 1.0); }
-// The distance of the sine ease-out curve sin(pi t / 2) from t.
-double OutBend(double t) { return std::sin(kPi * t / 2.0) - t; }
-
-// Modes 3 and 4 aim the start handle at the position of p2 itself and the
-// end handle along p3 - p1; the others along the bisector of the intervals.
-Bool AlternativeTangents(LONG blendMode) { return blendMode == 3 || blendMode == 4; }
-Bool ShortensHandles(LONG blendMode) { return blendMode == 1 || blendMode == 3; }
-
-// The offset of the handle at the end of the interval that meets the
-// neighbouring interval outer; none when either has no length.
-Vector HandleOffset(const Vector& outer, const Vector& intervalUnit, const Vector& alternativeTangent,
-                    Real handleLength, LONG blendMode) {
-  const Real outerLength = Len(outer);
-  if (!(outerLength > kTiny)) return Vector();
-  const Vector outerUnit = outer / outerLength;
-  const Vector tangent = AlternativeTangents(blendMode) ? alternativeTangent : outerUnit + intervalUnit;
-  const Real tangentLength = Len(tangent);
-  if (!(tangentLength > kTiny)) return Vector();
-  Vector offset = tangent / tangentLength * handleLength;
-  if (ShortensHandles(blendMode)) {
-    // 1 up to a right-angled turn, falling to 0 where the path turns back.
-    const Real turnBack = std::min(std::max(0.0f, -(outerUnit * intervalUnit)), 1.0f);
-    offset *= static_cast<Real>(std::acos(turnBack) * 2.0 / kPi);
-  }
-  return offset;
-}
-
-Vector Bezier(const Vector& a, const Vector& b, const Vector& c, const Vector& d, Real t) {
-  const Real s = 1.0f - t;
-  return a * (s * s * s) + b * (3.0f * t * s * s) + c * (3.0f * t * t * s) + d * (t * t * t);
-}
 
 }  // namespace
 
@@ -191,33 +153,15 @@ Real MorphControllerTag::GetMorphPosition(BaseContainer* data, BaseDocument* doc
 }
 
 Real MorphControllerTag::ApplyEasing(Real t, LONG easingType, Real easingAmount) {
-  const double w = t;
-  const double amount = easingAmount;
-  switch (easingType) {
-    case 1: return static_cast<Real>(w + InOutBend(w) * amount / 200.0);
-    case 2: return static_cast<Real>(w - InOutBend(w) * amount / 200.0);
-    case 3: return static_cast<Real>(w - OutBend(w) * amount / 100.0);
-    case 4: return static_cast<Real>(w + OutBend(w) * amount / 100.0);
-    default: return t;
-  }
+  return EaseWeight(t, easingType, easingAmount);
 }
 
 Vector MorphControllerTag::InterpolateSegment(const Vector& p0, const Vector& p1, const Vector& p2, const Vector& p3,
                                               Real t, Real tangentScale, LONG blendMode) {
-  Vector startHandle = p1;
-  Vector endHandle = p2;
-  const Vector interval = p2 - p1;
-  const Real length = Len(interval);
-  if (length > kTiny) {
-    const Vector unit = interval / length;
-    const Real handleLength = length * tangentScale * 0.3f;
-    startHandle += HandleOffset(p1 - p0, unit, p2, handleLength, blendMode);
-    endHandle += HandleOffset(p3 - p2, unit, p3 - p1, -handleLength, blendMode);
-  }
-  return Bezier(p1, startHandle, endHandle, p2, t);
+  return CurvePoint(p0, p1, p2, p3, t, tangentScale, blendMode);
 }
 
 Bool RegisterMorphControllerTag() {
-  return RegisterNamedTag(ID_MORPHCONTROLLERTAG, IDS_MORPHCONTROLLERTAG, 11, MorphControllerTag::Alloc,
-                          "Tmorphcontrollertag", "morphcontrollertag.tif");
+  return RegisterNamedTag(ID_MORPHCONTROLLERTAG, IDS_MORPHCONTROLLERTAG, TAG_VISIBLE | TAG_MULTIPLE | TAG_EXPRESSION,
+                          MorphControllerTag::Alloc, "Tmorphcontrollertag", "morphcontrollertag.tif");
 }

@@ -20,11 +20,8 @@ class MorphControllerTag : public TagData {
   // The morph position 1001; while driven, the driver's channel mapped onto
   // 0 to 100, which is also written into 1001.
   static Real GetMorphPosition(BaseContainer* data, BaseDocument* doc);
-  // The weight t shaped by easing type 0 to 4 with amount percent; other
-  // types leave t as it is.
+  // EaseWeight and CurvePoint of MorphCurve.h.
   static Real ApplyEasing(Real t, LONG easingType, Real easingAmount);
-  // The point at t on the cubic curve from p1 to p2, with handles shaped by
-  // the neighbours p0 and p3, the tangent scale and blend mode 1 to 4.
   static Vector InterpolateSegment(const Vector& p0, const Vector& p1, const Vector& p2, const Vector& p3, Real t,
                                    Real tangentScale, LONG blendMode);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MorphCurve.h"
+
 // Eight lanes at a time where the processor has AVX2. Both copies of the
 // loops do the same IEEE operations in the same order (nothing is fused:
 // the file is built without contraction), so they agree to the last bit.
@@ -26,8 +28,6 @@ Bool WideLanesAvailable() {
 #endif
 }
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr Real kTiny = 1e-7f;
 constexpr LONG kLanes = MorphCurveBatch::kLanes;
 
 MORPH_LANE_LOOP Real Length(Real x, Real y, Real z) { return std::sqrt(x * x + y * y + z * z); }
@@ -44,8 +44,8 @@ struct HandleLanes {
 
 MorphCurveBatch::MorphCurveBatch(Real weight, Real tangentScale, LONG blendMode, const Real (&strengths)[kTargets])
     : tangentScale_(tangentScale),
-      alternativeTangents_(blendMode == 3 || blendMode == 4),
-      shortensHandles_(blendMode == 1 || blendMode == 3),
+      alternativeTangents_(AlternativeTangents(blendMode)),
+      shortensHandles_(ShortensHandles(blendMode)),
       wide_(WideLanesAvailable()) {
   const Real t = weight;
   const Real s = 1.0f - t;
@@ -120,7 +120,7 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
   for (LONG i = 0; i < count_; ++i) {
     const Real ix = p2.x[i] - p1.x[i], iy = p2.y[i] - p1.y[i], iz = p2.z[i] - p1.z[i];
     const Real length = Length(ix, iy, iz);
-    interval[i] = length > kTiny;
+    interval[i] = length > kCurveTiny;
     // A point whose four shapes are its base position stays there exactly.
     still[i] = SameAsBase(p0, i) & SameAsBase(p1, i) & SameAsBase(p2, i) & SameAsBase(p3, i);
     const Real ux = ix / length, uy = iy / length, uz = iz / length;
@@ -134,7 +134,7 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
     const Real sty = alternativeTangents_ ? p2.y[i] : suy + uy;
     const Real stz = alternativeTangents_ ? p2.z[i] : suz + uz;
     const Real stLength = Length(stx, sty, stz);
-    const bool sOk = (sLength > kTiny) & (stLength > kTiny);
+    const bool sOk = (sLength > kCurveTiny) & (stLength > kCurveTiny);
     start.x[i] = sOk ? stx / stLength * handleLength[i] : 0.0f;
     start.y[i] = sOk ? sty / stLength * handleLength[i] : 0.0f;
     start.z[i] = sOk ? stz / stLength * handleLength[i] : 0.0f;
@@ -147,7 +147,7 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
     const Real ety = alternativeTangents_ ? p3.y[i] - p1.y[i] : euy + uy;
     const Real etz = alternativeTangents_ ? p3.z[i] - p1.z[i] : euz + uz;
     const Real etLength = Length(etx, ety, etz);
-    const bool eOk = (eLength > kTiny) & (etLength > kTiny);
+    const bool eOk = (eLength > kCurveTiny) & (etLength > kCurveTiny);
     const Real endLength = -handleLength[i];
     end.x[i] = eOk ? etx / etLength * endLength : 0.0f;
     end.y[i] = eOk ? ety / etLength * endLength : 0.0f;
@@ -180,6 +180,6 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
 MORPH_LANE_LOOP void MorphCurveBatch::ShortenHandles(const Real (&turns)[kLanes], Real (&factors)[kLanes], LONG count) {
   for (LONG i = 0; i < count; ++i) {
     const Real turnBack = std::min(std::max(0.0f, turns[i]), 1.0f);
-    factors[i] = static_cast<Real>(std::acos(turnBack) * 2.0 / kPi);
+    factors[i] = static_cast<Real>(std::acos(turnBack) * 2.0 / PI);
   }
 }

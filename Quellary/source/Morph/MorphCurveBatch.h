@@ -6,7 +6,7 @@
 // Points of the curve blend gathered lane by lane, so that the curves through
 // their four shapes are worked out together in loops the compiler turns into
 // vector instructions. Each lane does the same arithmetic, in the same order,
-// as MorphControllerTag::InterpolateSegment does for one point.
+// as CurvePoint of MorphCurve.h does for one point.
 class MorphCurveBatch {
  public:
   static constexpr LONG kTargets = 4;

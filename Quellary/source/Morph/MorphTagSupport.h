@@ -19,7 +19,8 @@ BaseTag* GetLinkedBaseTag(BaseContainer* targetData, BaseDocument* doc);
 
 // Loads the named description and adds, as entry 1002 in group 803, a static
 // text: numbered string textId followed by label. FALSE when either fails.
-Bool LoadDescriptionWithCount(Description* description, const CHAR* name, LONG textId, const String& label, LONG& flags);
+Bool LoadDescriptionWithCount(Description* description, const CHAR* name, LONG textId, const String& label,
+                              LONG& flags);
 
 // The id of the button a MSG_DESCRIPTION_COMMAND carries.
 LONG PressedButton(void* data);

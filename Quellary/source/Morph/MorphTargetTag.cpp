@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "BaseClasses/PluginRegistration.h"
 #include "MirrorMatcher.h"
 #include "MorphTagSupport.h"
 #include "QuellaryIds.h"
-#include "BaseClasses/PluginRegistration.h"
 
 namespace {
 
@@ -17,6 +17,10 @@ PointObject* BaseObjectOf(BaseTag* baseTag) {
 
 // Entry 900 is the description's business: it is only read and put back.
 void KeepNotes(BaseContainer* data) { data->SetString(ID_TARGET_NOTES, data->GetString(ID_TARGET_NOTES)); }
+
+// The component that mirroring across the plane of axis 0 (XY), 1 (YZ) or 2
+// (XZ) turns round.
+LONG MirroredComponent(LONG axis) { return axis == 0 ? 2 : axis == 1 ? 0 : 1; }
 
 }  // namespace
 
@@ -142,7 +146,7 @@ void MorphTargetTag::SelectPoints(BaseTag* tag, BaseDocument* doc) {
   BaseSelect* selection = baseObject->GetPointS();
   selection->DeselectAll();
   const LONG n = baseObject->GetPointCount();
-  for (auto* delta = storage->GetFirstDelta(); delta; delta = delta->GetNextDelta())
+  for (const auto* delta : storage->deltas)
     if (delta->index >= 0 && delta->index < n) selection->Select(delta->index);
   baseObject->Message(MSG_UPDATE);
   EventAdd(EVENT_FORCEREDRAW);
@@ -183,20 +187,19 @@ LONG MorphTargetTag::MirrorStorage(MorphTargetStorage* storage, LONG axis, BaseT
   if (!base->points) return 0;
 
   const MirrorMatcher matcher(base->points, base->count, distance);
+  const LONG flipped = MirroredComponent(axis);
   LONG miss = 0;
   MorphTargetStorage::MorphDelta* delta = storage->GetFirstDelta();
   while (delta) {
-    MorphTargetStorage::MorphDelta* next = delta->GetNextDelta();
+    MorphTargetStorage::MorphDelta* next = delta->GetNext();
     if (delta->index >= 0 && delta->index < base->count) {
       Vector mirrored = base->points[delta->index];
-      Real* component = axis == 0 ? &mirrored.z : axis == 1 ? &mirrored.x : &mirrored.y;
-      *component = -*component;
+      mirrored[flipped] = -mirrored[flipped];
       const LONG match = matcher.FindFirst(mirrored);
       if (match >= 0) {
         ++*ok;
         delta->index = match;
-        Real* moved = axis == 0 ? &delta->delta.z : axis == 1 ? &delta->delta.x : &delta->delta.y;
-        *moved = -*moved;
+        delta->delta[flipped] = -delta->delta[flipped];
       } else {
         ++miss;
         if (selection) selection->Select(delta->index);
@@ -210,6 +213,6 @@ LONG MorphTargetTag::MirrorStorage(MorphTargetStorage* storage, LONG axis, BaseT
 }
 
 Bool RegisterMorphTargetTag() {
-  return RegisterNamedTag(ID_MORPHTARGETTAG, IDS_MORPHTARGETTAG, 3, MorphTargetTag::Alloc, "Tmorphtargettag",
-                          "morphtargettag.tif");
+  return RegisterNamedTag(ID_MORPHTARGETTAG, IDS_MORPHTARGETTAG, TAG_VISIBLE | TAG_MULTIPLE, MorphTargetTag::Alloc,
+                          "Tmorphtargettag", "morphtargettag.tif");
 }

@@ -14,10 +14,10 @@ enum : LONG {
 
 enum : LONG {
   ID_TAG_ENABLED = 1000999,
-  ID_MORPH_STORAGE = 1001,             // where base and target tags keep their storage
-  ID_MORPH_COUNT_TEXT = 1002,          // the static text with the storage's size
-  ID_MORPH_DESCRIPTION_GROUP = 803,    // the group that receives it
-  ID_MORPH_BASE_LINK = 1103,           // a target's base tag
+  ID_MORPH_STORAGE = 1001,           // where base and target tags keep their storage
+  ID_MORPH_COUNT_TEXT = 1002,        // the static text with the storage's size
+  ID_MORPH_DESCRIPTION_GROUP = 803,  // the group that receives it
+  ID_MORPH_BASE_LINK = 1103,         // a target's base tag
 };
 
 // Entries and buttons of the target tag.

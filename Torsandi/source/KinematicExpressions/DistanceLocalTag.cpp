@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "HelpText.h"
-#include "ObjectLookup.h"
 #include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
+#include "HelpText.h"
+#include "ObjectLookup.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
 
@@ -20,12 +20,14 @@ struct ChannelGroup {
   LONG warnings[3];  // each the first of the channel's pair of lines
 };
 
-const ChannelGroup kPosition = {DISTANCE_POSITION_FOLLOW_X,
-                                {DISTANCE_POSITION_X, DISTANCE_POSITION_Y, DISTANCE_POSITION_Z},
-                                {IDS_DISTANCE_POSITION_X_ZERO, IDS_DISTANCE_POSITION_Y_ZERO, IDS_DISTANCE_POSITION_Z_ZERO}};
-const ChannelGroup kRotation = {DISTANCE_ROTATION_FOLLOW_H,
-                                {DISTANCE_ROTATION_H, DISTANCE_ROTATION_P, DISTANCE_ROTATION_B},
-                                {IDS_DISTANCE_ROTATION_H_ZERO, IDS_DISTANCE_ROTATION_P_ZERO, IDS_DISTANCE_ROTATION_B_ZERO}};
+const ChannelGroup kPosition = {
+    DISTANCE_POSITION_FOLLOW_X,
+    {DISTANCE_POSITION_X, DISTANCE_POSITION_Y, DISTANCE_POSITION_Z},
+    {IDS_DISTANCE_POSITION_X_ZERO, IDS_DISTANCE_POSITION_Y_ZERO, IDS_DISTANCE_POSITION_Z_ZERO}};
+const ChannelGroup kRotation = {
+    DISTANCE_ROTATION_FOLLOW_H,
+    {DISTANCE_ROTATION_H, DISTANCE_ROTATION_P, DISTANCE_ROTATION_B},
+    {IDS_DISTANCE_ROTATION_H_ZERO, IDS_DISTANCE_ROTATION_P_ZERO, IDS_DISTANCE_ROTATION_B_ZERO}};
 
 // One channel's settings for one evaluation.
 struct ChannelSettings {
@@ -115,8 +117,8 @@ void CombineGroup(const BaseContainer& data, const ChannelGroup& group, LONG cou
       continue;
     }
     Real weighted = 0.0f;
-    for (LONG i = 0; i < kMaxObjects; ++i) weighted += Component(values[i], c) * s.weights[i];
-    Component(*own, c) = weighted / s.sum * s.factor + s.offset;
+    for (LONG i = 0; i < kMaxObjects; ++i) weighted += values[i][c] * s.weights[i];
+    (*own)[c] = weighted / s.sum * s.factor + s.offset;
   }
 }
 

@@ -10,10 +10,10 @@ enum : LONG {
   DISTANCE_NAME1 = 1006,
   DISTANCE_LEVELS_UP = 1010,
   DISTANCE_LEVELS_DOWN = 1011,
-  DISTANCE_SPACE = 1013,            // 0 local, else global
+  DISTANCE_SPACE = 1013,  // 0 local, else global
   DISTANCE_POSITION_FOLLOW_X = 1015,
   DISTANCE_ROTATION_FOLLOW_H = 1038,
-  DISTANCE_OBJECT_COUNT = 1060,     // 2 or less: two, 3: three, 4 or more: four
+  DISTANCE_OBJECT_COUNT = 1060,  // 2 or less: two, 3: three, 4 or more: four
 };
 
 // Each channel has a block of seven ids from its first.

@@ -4,8 +4,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-
 Real Clamp(Real value, Real minimum, Real maximum) {
   Real v = value < minimum ? minimum : value;
   if (v > maximum) v = maximum;
@@ -54,9 +52,7 @@ Real SoftLimit(Real value, Real minimum, Real maximum, LONG type, Real shape) {
       const double y = Saturate(x, shape < 0.0f ? 0.0 : shape);
       return static_cast<Real>(sign * y * width / 2.0 + mid);
     }
-    case SOFTLIMIT_SINE:
-      return static_cast<Real>(std::sin((v - mid) * kPi / width) * width / 2.0 + mid);
-    default:
-      return v;
+    case SOFTLIMIT_SINE: return static_cast<Real>(std::sin((v - mid) * PI / width) * width / 2.0 + mid);
+    default: return v;
   }
 }

@@ -1,9 +1,9 @@
 #include "SplineControllerTag.h"
 
-#include "HelpText.h"
-#include "ObjectLookup.h"
 #include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
+#include "HelpText.h"
+#include "ObjectLookup.h"
 #include "TorsandiIds.h"
 
 namespace {
@@ -15,8 +15,8 @@ struct DriverIds {
   LONG link;
   LONG name;
   LONG global;
-  LONG label;       // in the help text
-  LONG notFound;    // console line before the name
+  LONG label;     // in the help text
+  LONG notFound;  // console line before the name
 };
 
 const DriverIds kDrivers[kDriverCount] = {

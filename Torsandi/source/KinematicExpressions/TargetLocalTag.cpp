@@ -1,9 +1,9 @@
 #include "TargetLocalTag.h"
 
-#include "HelpText.h"
-#include "ObjectLookup.h"
 #include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
+#include "HelpText.h"
+#include "ObjectLookup.h"
 #include "TorsandiIds.h"
 
 NodeData* TargetLocalTag::Alloc() { return NewObj<TargetLocalTag>(); }
@@ -38,8 +38,8 @@ LONG TargetLocalTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op, Ba
   const BaseContainer* data = tag ? tag->GetDataInstance() : nullptr;
   if (!data || !doc || !op || !data->GetBool(ID_TAG_ENABLED, FALSE)) return 0;
 
-  const BaseObject* target = FindLinkedOrNamedObject(*data, doc, TARGET_LINK, TARGET_NAME, op,
-                                                     data->GetLong(TARGET_LEVELS_UP), data->GetLong(TARGET_LEVELS_DOWN));
+  const BaseObject* target = FindLinkedOrNamedObject(
+      *data, doc, TARGET_LINK, TARGET_NAME, op, data->GetLong(TARGET_LEVELS_UP), data->GetLong(TARGET_LEVELS_DOWN));
   if (!target) {
     GePrint(GeLoadString(IDS_TARGET_NOT_FOUND));
     GePrint(GeLoadString(IDS_TARGET_NAME) + data->GetString(TARGET_NAME));

@@ -14,7 +14,7 @@ enum : LONG {
 
 // Every tag is evaluated with the scene.
 enum : LONG {
-  TORSANDI_TAG_INFO = 11,
+  TORSANDI_TAG_INFO = TAG_VISIBLE | TAG_MULTIPLE | TAG_EXPRESSION,
 };
 
 // The on/off switch of every tag.

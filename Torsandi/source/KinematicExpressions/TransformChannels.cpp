@@ -13,19 +13,3 @@ Matrix BuildMatrix(const TransformChannels& channels) {
   return Matrix(channels.pos, rotation.v1 * channels.scale.x, rotation.v2 * channels.scale.y,
                 rotation.v3 * channels.scale.z);
 }
-
-Real& Component(Vector& v, LONG index) {
-  switch (index) {
-    case 0: return v.x;
-    case 1: return v.y;
-    default: return v.z;
-  }
-}
-
-Real Component(const Vector& v, LONG index) {
-  switch (index) {
-    case 0: return v.x;
-    case 1: return v.y;
-    default: return v.z;
-  }
-}

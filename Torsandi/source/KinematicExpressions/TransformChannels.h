@@ -17,8 +17,4 @@ TransformChannels SplitMatrix(const Matrix& m);
 // its axes are orthogonal whatever matrix the channels came from.
 Matrix BuildMatrix(const TransformChannels& channels);
 
-// A Vector's component by index 0, 1, 2 (x, y, z; or heading, pitch, bank).
-Real& Component(Vector& v, LONG index);
-Real Component(const Vector& v, LONG index);
-
 #endif

@@ -1,11 +1,10 @@
 #include "TransformationApplyLocalTag.h"
 
-#include "Angles.h"
+#include "BaseClasses/GlobalMatrix.h"
+#include "BaseClasses/PluginRegistration.h"
 #include "HelpText.h"
 #include "LimitFunctions.h"
 #include "ObjectLookup.h"
-#include "BaseClasses/GlobalMatrix.h"
-#include "BaseClasses/PluginRegistration.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
 
@@ -22,8 +21,10 @@ struct BlockGroup {
   const CHAR* joint;  // between the factor and the offset in the help text
 };
 
-const BlockGroup kRotation = {{APPLY_ROTATION_H, APPLY_ROTATION_P, APPLY_ROTATION_B}, {3, 4, 5}, true, IDS_ROTATION, "; "};
-const BlockGroup kPosition = {{APPLY_POSITION_X, APPLY_POSITION_Y, APPLY_POSITION_Z}, {0, 1, 2}, false, IDS_POSITION, ", "};
+const BlockGroup kRotation = {
+    {APPLY_ROTATION_H, APPLY_ROTATION_P, APPLY_ROTATION_B}, {3, 4, 5}, true, IDS_ROTATION, "; "};
+const BlockGroup kPosition = {
+    {APPLY_POSITION_X, APPLY_POSITION_Y, APPLY_POSITION_Z}, {0, 1, 2}, false, IDS_POSITION, ", "};
 const BlockGroup kScale = {{APPLY_SCALE_X, APPLY_SCALE_Y, APPLY_SCALE_Z}, {6, 7, 8}, false, IDS_SCALE, ", "};
 const BlockGroup* const kGroups[] = {&kRotation, &kPosition, &kScale};
 
@@ -64,7 +65,7 @@ bool ApplyGroup(const BaseContainer& data, const BlockGroup& group, LONG mode, c
     const LONG block = group.blocks[i];
     if (!data.GetBool(block + APPLY_ON) || data.GetLong(block + APPLY_MODE) != mode) continue;
     applied = true;
-    Component(*values, i) = BlockValue(data, block, group.rotation, source);
+    (*values)[i] = BlockValue(data, block, group.rotation, source);
   }
   return applied;
 }
@@ -101,7 +102,8 @@ String GroupLine(const BaseContainer& data, const BlockGroup& group) {
     if (data.GetBool(block + APPLY_ON)) {
       factors += RealToString(data.GetReal(block + APPLY_FACTOR)) + separator;
       offsets += RealToString(data.GetReal(block + APPLY_OFFSET)) + separator;
-      sources += GetSourceChannelDesc(data.GetLong(block + APPLY_CHANNEL), data.GetLong(block + APPLY_MODE)) + separator;
+      sources +=
+          GetSourceChannelDesc(data.GetLong(block + APPLY_CHANNEL), data.GetLong(block + APPLY_MODE)) + separator;
     } else {
       factors += String("--") + separator;
       offsets += String("--") + separator;
@@ -116,9 +118,9 @@ String GroupLine(const BaseContainer& data, const BlockGroup& group) {
 
 Real GetSourceChannelValue(LONG channel, const SourceChannels& source) {
   if (channel < 0 || channel >= kSourceChannels) return 0.0f;
-  const Vector* groups[] = {&source.localPos, &source.localRot, &source.localScale,
+  const Vector* groups[] = {&source.localPos,  &source.localRot,  &source.localScale,
                             &source.globalPos, &source.globalRot, &source.globalScale};
-  const Real value = Component(*groups[channel / 3], channel % 3);
+  const Real value = (*groups[channel / 3])[channel % 3];
   const bool rotation = channel / 3 == 1 || channel / 3 == 4;
   return rotation ? DegreesFromRadians(value) : value;
 }

@@ -1,9 +1,8 @@
 #include "TransformationLimitTag.h"
 
-#include "Angles.h"
-#include "LimitFunctions.h"
 #include "BaseClasses/GlobalMatrix.h"
 #include "BaseClasses/PluginRegistration.h"
+#include "LimitFunctions.h"
 #include "TorsandiIds.h"
 #include "TransformChannels.h"
 
@@ -19,10 +18,10 @@ struct ChannelGroup {
   LONG componentNames[3];
 };
 
-const ChannelGroup kRotation = {{LIMIT_ROTATION_H, LIMIT_ROTATION_P, LIMIT_ROTATION_B}, true, IDS_ROTATION,
-                                {IDS_H, IDS_P, IDS_B}};
-const ChannelGroup kPosition = {{LIMIT_POSITION_X, LIMIT_POSITION_Y, LIMIT_POSITION_Z}, false, IDS_POSITION,
-                                {IDS_X, IDS_Y, IDS_Z}};
+const ChannelGroup kRotation = {
+    {LIMIT_ROTATION_H, LIMIT_ROTATION_P, LIMIT_ROTATION_B}, true, IDS_ROTATION, {IDS_H, IDS_P, IDS_B}};
+const ChannelGroup kPosition = {
+    {LIMIT_POSITION_X, LIMIT_POSITION_Y, LIMIT_POSITION_Z}, false, IDS_POSITION, {IDS_X, IDS_Y, IDS_Z}};
 const ChannelGroup kScale = {{LIMIT_SCALE_X, LIMIT_SCALE_Y, LIMIT_SCALE_Z}, false, IDS_SCALE, {IDS_X, IDS_Y, IDS_Z}};
 const ChannelGroup* const kGroups[] = {&kRotation, &kPosition, &kScale};
 
@@ -40,10 +39,10 @@ void LimitGroup(const BaseContainer& data, const ChannelGroup& group, LONG mode,
     const LONG channel = group.channels[i];
     const LONG type = data.GetLong(channel + LIMIT_TYPE);
     if (type == LIMIT_NONE || data.GetLong(channel + LIMIT_MODE) != mode) continue;
-    Real& component = Component(*values, i);
+    Real& component = (*values)[i];
     const Real value = group.degrees ? DegreesFromRadians(component) : component;
-    const Real limited = HardLimit(value, data.GetReal(channel + LIMIT_MINIMUM), data.GetReal(channel + LIMIT_MAXIMUM),
-                                   type, applied);
+    const Real limited =
+        HardLimit(value, data.GetReal(channel + LIMIT_MINIMUM), data.GetReal(channel + LIMIT_MAXIMUM), type, applied);
     if (*applied) component = group.degrees ? RadiansFromDegrees(limited) : limited;
   }
 }
@@ -88,9 +87,7 @@ String GroupLine(const BaseContainer& data, const ChannelGroup& group) {
 
 }  // namespace
 
-Bool LimitTypeUsesMinimum(LONG type) {
-  return type == LIMIT_HOLD || type == LIMIT_AT_LEAST || type == LIMIT_BETWEEN;
-}
+Bool LimitTypeUsesMinimum(LONG type) { return type == LIMIT_HOLD || type == LIMIT_AT_LEAST || type == LIMIT_BETWEEN; }
 
 Bool LimitTypeUsesMaximum(LONG type) { return type == LIMIT_AT_MOST || type == LIMIT_BETWEEN; }
 

@@ -17,8 +17,8 @@ namespace host {
 struct MenuItem {
   enum class Kind { Sub, Entry, Separator };
   Kind kind = Kind::Entry;
-  LONG id = 0;  // of an entry
-  String text;  // an entry's text, a sub-menu's title
+  LONG id = 0;                  // of an entry
+  String text;                  // an entry's text, a sub-menu's title
   std::vector<MenuItem> items;  // of a sub-menu
 };
 

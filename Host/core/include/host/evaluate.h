@@ -8,12 +8,10 @@
 
 namespace host {
 
-// Tags registered with this info bit take part in scene evaluation.
-enum : LONG { kTagInfoEvaluated = 8 };
-
 // One evaluation of the scene: objects in pre-order (an object before its
 // children, children before the next sibling), and on each object its
-// evaluated tags in their order, each Execute called once.
+// evaluated tags (registered with TAG_EXPRESSION) in their order, each
+// Execute called once.
 void EvaluateDocument(BaseDocument* doc);
 // Execute of one tag alone, on its object and document; -1 when the tag
 // takes no part in evaluation.

@@ -21,7 +21,7 @@ struct UndoEntry {
   LONG bits = 0;
   Vector pos, rot, scale;
   LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;  // of objects
-  std::vector<Vector> points;  // of point objects
+  std::vector<Vector> points;                             // of point objects
 };
 
 // An object's visibility modes and bits, as UNDO_CHANGE_MODES records them.

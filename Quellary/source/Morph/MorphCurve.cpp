@@ -1,0 +1,68 @@
+#include "MorphCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Twice the distance of the cosine ease-in-out curve (1 - cos(pi t)) / 2 from t.
+double InOutBend(double t) { return std::sin(PI * t - PI / 2.0) - (2.0 * t - 1.0); }
+// The distance of the sine ease-out curve sin(pi t / 2) from t.
+double OutBend(double t) { return std::sin(PI * t / 2.0) - t; }
+
+// The offset of the handle at the end of the interval that meets the
+// neighbouring interval outer; none when either has no length.
+Vector HandleOffset(const Vector& outer, const Vector& intervalUnit, const Vector& alternativeTangent,
+                    Real handleLength, LONG blendMode) {
+  const Real outerLength = Len(outer);
+  if (!(outerLength > kCurveTiny)) return Vector();
+  const Vector outerUnit = outer / outerLength;
+  const Vector tangent = AlternativeTangents(blendMode) ? alternativeTangent : outerUnit + intervalUnit;
+  const Real tangentLength = Len(tangent);
+  if (!(tangentLength > kCurveTiny)) return Vector();
+  Vector offset = tangent / tangentLength * handleLength;
+  if (ShortensHandles(blendMode)) {
+    // 1 up to a right-angled turn, falling to 0 where the path turns back.
+    const Real turnBack = std::min(std::max(0.0f, -(outerUnit * intervalUnit)), 1.0f);
+    offset *= static_cast<Real>(std::acos(turnBack) * 2.0 / PI);
+  }
+  return offset;
+}
+
+Vector Bezier(const Vector& a, const Vector& b, const Vector& c, const Vector& d, Real t) {
+  const Real s = 1.0f - t;
+  return a * (s * s * s) + b * (3.0f * t * s * s) + c * (3.0f * t * t * s) + d * (t * t * t);
+}
+
+}  // namespace
+
+Real EaseWeight(Real t, LONG easingType, Real easingAmount) {
+  const double w = t;
+  const double amount = easingAmount;
+  switch (easingType) {
+    case 1: return static_cast<Real>(w + InOutBend(w) * amount / 200.0);
+    case 2: return static_cast<Real>(w - InOutBend(w) * amount / 200.0);
+    case 3: return static_cast<Real>(w - OutBend(w) * amount / 100.0);
+    case 4: return static_cast<Real>(w + OutBend(w) * amount / 100.0);
+    default: return t;
+  }
+}
+
+Bool AlternativeTangents(LONG blendMode) { return blendMode == 3 || blendMode == 4; }
+
+Bool ShortensHandles(LONG blendMode) { return blendMode == 1 || blendMode == 3; }
+
+Vector CurvePoint(const Vector& p0, const Vector& p1, const Vector& p2, const Vector& p3, Real t, Real tangentScale,
+                  LONG blendMode) {
+  Vector startHandle = p1;
+  Vector endHandle = p2;
+  const Vector interval = p2 - p1;
+  const Real length = Len(interval);
+  if (length > kCurveTiny) {
+    const Vector unit = interval / length;
+    const Real handleLength = length * tangentScale * 0.3f;
+    startHandle += HandleOffset(p1 - p0, unit, p2, handleLength, blendMode);
+    endHandle += HandleOffset(p3 - p2, unit, p3 - p1, -handleLength, blendMode);
+  }
+  return Bezier(p1, startHandle, endHandle, p2, t);
+}
