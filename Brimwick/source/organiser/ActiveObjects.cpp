@@ -1,14 +1,10 @@
 #include "ActiveObjects.h"
 
 CActiveObjects::CActiveObjects(BaseDocument* doc) : array_(doc ? AtomArray::Alloc() : nullptr) {
-  if (array_) doc->GetActiveObjects(array_, TRUE);
+  if (array_) doc->GetActiveObjects(array_.Get(), TRUE);
 }
 
-CActiveObjects::~CActiveObjects() {
-  if (array_) AtomArray::Free(array_);
-}
-
-Bool CActiveObjects::IsTaken() const { return array_ != nullptr; }
+Bool CActiveObjects::IsTaken() const { return array_ ? TRUE : FALSE; }
 
 LONG CActiveObjects::GetCount() const { return array_ ? array_->GetCount() : 0; }
 

@@ -1,6 +1,7 @@
 #ifndef BRIMWICK_ACTIVE_OBJECTS_H
 #define BRIMWICK_ACTIVE_OBJECTS_H
 
+#include "BaseClasses/ScopedOwner.h"
 #include "c4d.h"
 
 // The active objects of a document, taken once, in the host's order; an
@@ -10,9 +11,6 @@ class CActiveObjects {
  public:
   // Takes doc's active objects; doc may be null.
   explicit CActiveObjects(BaseDocument* doc);
-  ~CActiveObjects();
-  CActiveObjects(const CActiveObjects&) = delete;
-  CActiveObjects& operator=(const CActiveObjects&) = delete;
 
   // FALSE without a document or when the array could not be allocated;
   // then the count is 0.
@@ -28,7 +26,7 @@ class CActiveObjects {
   }
 
  private:
-  AtomArray* array_;
+  OwnedAtomArray array_;
 };
 
 #endif

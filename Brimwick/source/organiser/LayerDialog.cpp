@@ -204,7 +204,7 @@ void CLayerDialog::RebuildListView() {
 
 void CLayerDialog::UpdateGadgets() {
   if (!selection_) return;
-  const LONG n = listView_.GetSelection(selection_);
+  const LONG n = listView_.GetSelection(selection_.Get());
   for (LONG id : {IDC_LAYER_UP, IDC_LAYER_DOWN, IDC_LAYER_DELETE}) Enable(id, n > 0);
   for (LONG id : {IDC_LAYER_EDIT, IDC_LAYER_SHOW_STRUCTURE}) Enable(id, n == 1);
   LONG first = 0, last = 0;

@@ -124,7 +124,7 @@ void CPoseDialog::RebuildListView() {
 
 void CPoseDialog::UpdateGadgets() {
   if (!selection_) return;
-  const LONG n = listView_.GetSelection(selection_);
+  const LONG n = listView_.GetSelection(selection_.Get());
   for (LONG id : {IDC_POSE_UP, IDC_POSE_DOWN, IDC_POSE_DELETE}) Enable(id, n > 0);
   for (LONG id : {IDC_POSE_EDIT, IDC_POSE_SET, IDC_POSE_RECAPTURE}) Enable(id, n == 1);
   Enable(IDC_POSE_NEW, TRUE);

@@ -1,6 +1,5 @@
 #include "StorageListDialog.h"
 
-#include "BaseClasses/ScopedOwner.h"
 #include "DialogMenu.h"
 #include "ListViewSelection.h"
 
@@ -9,8 +8,6 @@ CStorageListDialog::CStorageListDialog(BaseLink*& slot, const StorageListIds& di
   link_ = BaseLink::Alloc();
   if (link_) link_->SetLink(nullptr);
 }
-
-CStorageListDialog::~CStorageListDialog() { BaseSelect::Free(selection_); }
 
 Bool CStorageListDialog::CreateLayout() {
   const Bool base = GeDialog::CreateLayout();

@@ -2,6 +2,7 @@
 #define BRIMWICK_STORAGE_LIST_DIALOG_H
 
 #include "../foundation/MiniList.h"
+#include "BaseClasses/ScopedOwner.h"
 #include "c4d.h"
 
 // The ids in which the storage-list dialogs differ.
@@ -21,8 +22,6 @@ struct StorageListIds {
 // the dialog's storage tag type.
 class CStorageListDialog : public GeDialog {
  public:
-  ~CStorageListDialog() override;
-
   Bool CreateLayout() override;
   Bool InitValues() override;
 
@@ -76,7 +75,7 @@ class CStorageListDialog : public GeDialog {
   Bool GetSingleLine(LONG* line);
 
   SimpleListView listView_;
-  BaseSelect* selection_ = nullptr;
+  OwnedBaseSelect selection_;
 
  private:
   BaseTag* SingleActiveTag(AtomArray* tags) const;
