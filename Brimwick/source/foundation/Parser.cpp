@@ -290,6 +290,14 @@ void PrintParseError(LONG code) {
   MessageDialog(GeLoadString(id));
 }
 
+Bool ParseOrShowError(const String& text, LONG nodeClass, ParseNode** tree) {
+  LONG error = PARSE_OK;
+  *tree = ParseExpression(text, nodeClass, &error);
+  if (error == PARSE_OK) return TRUE;
+  PrintParseError(error);
+  return FALSE;
+}
+
 LONG DyadicOperatorPrecedence(const String& op) {
   const OperatorPrecedence* entry = FindOperator(op);
   return entry ? entry->dyadic : 0;

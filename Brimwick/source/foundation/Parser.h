@@ -62,6 +62,9 @@ ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error
 ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error);
 // Shows the code's text in a message box.
 void PrintParseError(LONG code);
+// Puts the tree of text in *tree; FALSE, after the error's message box and
+// with *tree null, when the text does not parse.
+Bool ParseOrShowError(const String& text, LONG nodeClass, ParseNode** tree);
 
 LONG DyadicOperatorPrecedence(const String& op);
 LONG MonadicOperatorPrecedence(const String& op);

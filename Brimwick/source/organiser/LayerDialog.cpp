@@ -324,12 +324,9 @@ void CLayerDialog::Protect(Bool protect) {
   CLayerNode* layer = GetSingleLayer(&line);
   BaseDocument* doc = GetActiveDocument();
   if (!layer || !doc || layer->expression.GetLength() == 0) return;
-  LONG error = PARSE_OK;
-  OwnedObj<ParseNode> tree(ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error));
-  if (error != PARSE_OK) {
-    PrintParseError(error);
-    return;
-  }
+  ParseNode* parsed = nullptr;
+  if (!ParseOrShowError(layer->expression, PARSENODE_CLASS_NSID, &parsed)) return;
+  OwnedObj<ParseNode> tree(parsed);
   CVandrelNSProtectionApplier applier(doc, tree.Get(), protect);
   doc->StartUndo();
   const Bool walked = applier.ApplyToBranch(nullptr);

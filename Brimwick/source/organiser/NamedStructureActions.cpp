@@ -119,13 +119,9 @@ Bool AddNames(BaseDocument* doc, const CActiveObjects& active, const String& tex
 // The tree of a non-empty expression; null, after a message box for a parse
 // error, when there is none.
 ParseNode* ParseTree(const String& expression) {
-  if (!expression.GetLength()) return nullptr;
-  LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression(expression, PARSENODE_CLASS_NSID, &error);
-  if (error == PARSE_OK) return tree;
-  PrintParseError(error);
-  DeleteObj(tree);
-  return nullptr;
+  ParseNode* tree = nullptr;
+  if (expression.GetLength()) ParseOrShowError(expression, PARSENODE_CLASS_NSID, &tree);
+  return tree;
 }
 
 void Walk(CVandrelApplier&& applier, BaseObject* root, LONG failedMessage) {

@@ -168,13 +168,7 @@ Bool CPoseDialog::ParseFilter(ParseNode** tree) {
   *tree = nullptr;
   String text;
   GetString(IDC_POSE_EXPRESSION, text);
-  if (text.GetLength() == 0) return TRUE;
-  LONG error = PARSE_OK;
-  *tree = ParseExpression(text, PARSENODE_CLASS_NSID, &error);
-  if (error == PARSE_OK) return TRUE;
-  PrintParseError(error);
-  DeleteObj(*tree);
-  return FALSE;
+  return text.GetLength() == 0 || ParseOrShowError(text, PARSENODE_CLASS_NSID, tree);
 }
 
 // Joints are appended to those the pose has.
