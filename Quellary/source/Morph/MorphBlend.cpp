@@ -104,7 +104,9 @@ void Gather(const MorphDelta* (&cursors)[kCurveTargets], LONG index, const Vecto
 
 // Dense targets name the same points in the same order, one difference each.
 // While they do, the four lists advance together without a search for the
-// lowest index; the batch gets the same lanes as Gather would give it.
+// lowest index; the batch gets the same lanes as Gather would give it. The
+// four cursors are written out: as a loop over them the blend took a quarter
+// longer.
 void GatherInStep(const MorphDelta* (&cursors)[kCurveTargets], const MorphBaseStorage& base, LONG baseCount,
                   MorphCurveBatch& batch) {
   const MorphDelta* a = cursors[0];
