@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "headless/temp_folder.h"
 #include "headless/test_facade.h"
 #include "host/registry.h"
 #include "host/resources.h"
@@ -17,6 +18,7 @@ constexpr LONG kCommand = 990202;
 class RegistryIconTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_FALSE(folder_.empty());
     const std::filesystem::path res = folder_ / "res";
     std::filesystem::create_directories(res);
     std::ofstream(res / "present.tif") << "icon";
@@ -29,7 +31,7 @@ class RegistryIconTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  const std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "registry-icon-test";
+  const std::filesystem::path folder_ = headless::MakeTempFolder("registry_icon_test");
   HostResource resource_;
 };
 

@@ -348,7 +348,9 @@ TEST_F(SceneFileTest, AVeryDeepTreeIsWrittenReadAndFreedWithoutRecursion) {
 }
 
 TEST_F(SceneFileTest, AFileSavedByPathLoadsAndAMissingOneFails) {
-  const std::string path = (std::filesystem::temp_directory_path() / "scene-file-test.scene").u8string();
+  const std::filesystem::path folder = headless::MakeTempFolder("scene_file_test");
+  ASSERT_FALSE(folder.empty());
+  const std::string path = (folder / "scene-file-test.scene").u8string();
   std::string error;
   ASSERT_TRUE(host::SaveDocumentFile(SmallScene(), path, &error)) << error;
   BaseDocument* loaded = host::LoadDocumentFile(path, &error);
@@ -358,20 +360,23 @@ TEST_F(SceneFileTest, AFileSavedByPathLoadsAndAMissingOneFails) {
   EXPECT_EQ(headless::Utf8(loaded->GetFirstObject()->GetName()), "parent");
   EXPECT_EQ(host::LoadDocumentFile(path, &error), nullptr);
   EXPECT_EQ(error, "cannot open " + path);
+  std::filesystem::remove_all(folder);
 }
 
 // Sizes are 64-bit everywhere: a file past 4 GiB (sparse, so it takes no
 // disk space) is seen whole and refused by a 32-bit process, not read in part.
 TEST_F(SceneFileTest, AFileLargerThanTheProcessCanHoldIsRefusedUnread) {
   if (sizeof(size_t) >= sizeof(std::uint64_t)) GTEST_SKIP() << "a 64-bit process can hold it";
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "scene-file-test-large.scene";
+  const std::filesystem::path folder = headless::MakeTempFolder("scene_file_test");
+  ASSERT_FALSE(folder.empty());
+  const std::filesystem::path path = folder / "scene-file-test-large.scene";
   std::error_code failure;
   std::ofstream{path}.close();
   std::filesystem::resize_file(path, (std::uint64_t{5} << 30) + 16, failure);
   ASSERT_FALSE(failure) << failure.message();
   std::string error;
   EXPECT_EQ(host::LoadDocumentFile(path.u8string(), &error), nullptr);
-  std::filesystem::remove(path);
+  std::filesystem::remove_all(folder);
   EXPECT_EQ(error, "too large to load: " + path.u8string());
 }
 
