@@ -21,17 +21,14 @@ Vector HandleOffset(const Vector& outer, const Vector& intervalUnit, const Vecto
   const Real tangentLength = Len(tangent);
   if (!(tangentLength > kCurveTiny)) return Vector();
   Vector offset = tangent / tangentLength * handleLength;
-  if (ShortensHandles(blendMode)) {
-    // 1 up to a right-angled turn, falling to 0 where the path turns back.
-    const Real turnBack = std::min(std::max(0.0f, -(outerUnit * intervalUnit)), 1.0f);
-    offset *= static_cast<Real>(std::acos(turnBack) * 2.0 / PI);
-  }
+  if (ShortensHandles(blendMode)) offset *= HandleFactor(-(outerUnit * intervalUnit));
   return offset;
 }
 
 Vector Bezier(const Vector& a, const Vector& b, const Vector& c, const Vector& d, Real t) {
-  const Real s = 1.0f - t;
-  return a * (s * s * s) + b * (3.0f * t * s * s) + c * (3.0f * t * t * s) + d * (t * t * t);
+  Real w[4];
+  CubicWeights(t, w);
+  return a * w[0] + b * w[1] + c * w[2] + d * w[3];
 }
 
 }  // namespace
@@ -51,6 +48,19 @@ Real EaseWeight(Real t, LONG easingType, Real easingAmount) {
 Bool AlternativeTangents(LONG blendMode) { return blendMode == 3 || blendMode == 4; }
 
 Bool ShortensHandles(LONG blendMode) { return blendMode == 1 || blendMode == 3; }
+
+Real HandleFactor(Real turnBack) {
+  const Real clamped = std::min(std::max(0.0f, turnBack), 1.0f);
+  return static_cast<Real>(std::acos(clamped) * 2.0 / PI);
+}
+
+void CubicWeights(Real t, Real (&weights)[4]) {
+  const Real s = 1.0f - t;
+  weights[0] = s * s * s;
+  weights[1] = 3.0f * t * s * s;
+  weights[2] = 3.0f * t * t * s;
+  weights[3] = t * t * t;
+}
 
 Vector CurvePoint(const Vector& p0, const Vector& p1, const Vector& p2, const Vector& p3, Real t, Real tangentScale,
                   LONG blendMode) {

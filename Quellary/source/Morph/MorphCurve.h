@@ -19,6 +19,13 @@ Bool AlternativeTangents(LONG blendMode);
 // Modes 1 and 3 shorten a handle where the path turns by more than a right angle.
 Bool ShortensHandles(LONG blendMode);
 
+// The factor of a shortened handle from how far the path turns back at its
+// end (minus the dot product of the unit intervals): 1 up to a right angle,
+// falling to 0 where the path turns back on itself.
+Real HandleFactor(Real turnBack);
+// The weights of the four control points of a cubic curve at t.
+void CubicWeights(Real t, Real (&weights)[4]);
+
 // The point at t on the cubic curve from p1 to p2, with handles shaped by
 // the neighbours p0 and p3, the tangent scale and blend mode 1 to 4.
 Vector CurvePoint(const Vector& p0, const Vector& p1, const Vector& p2, const Vector& p3, Real t, Real tangentScale,

@@ -47,12 +47,7 @@ MorphCurveBatch::MorphCurveBatch(Real weight, Real tangentScale, LONG blendMode,
       alternativeTangents_(AlternativeTangents(blendMode)),
       shortensHandles_(ShortensHandles(blendMode)),
       wide_(WideLanesAvailable()) {
-  const Real t = weight;
-  const Real s = 1.0f - t;
-  coefficients_[0] = s * s * s;
-  coefficients_[1] = 3.0f * t * s * s;
-  coefficients_[2] = 3.0f * t * t * s;
-  coefficients_[3] = t * t * t;
+  CubicWeights(weight, coefficients_);
   std::copy(strengths, strengths + kTargets, strengths_);
 }
 
@@ -179,7 +174,6 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
 // 1 up to a right-angled turn, falling to 0 where the path turns back.
 MORPH_LANE_LOOP void MorphCurveBatch::ShortenHandles(const Real (&turns)[kLanes], Real (&factors)[kLanes], LONG count) {
   for (LONG i = 0; i < count; ++i) {
-    const Real turnBack = std::min(std::max(0.0f, turns[i]), 1.0f);
-    factors[i] = static_cast<Real>(std::acos(turnBack) * 2.0 / PI);
+    factors[i] = HandleFactor(turns[i]);
   }
 }
