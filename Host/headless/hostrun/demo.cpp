@@ -51,14 +51,20 @@ bool MorphDemo() {
   PrintStoredShape(tag);
 
   const std::string name = "hostrun-demo.scene";
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::error_code failure;
+  const std::filesystem::path file = std::filesystem::temp_directory_path(failure) / name;
+  if (failure) {
+    std::printf("   no temp folder: %s\n", failure.message().c_str());
+    return false;
+  }
+  const std::string path = file.u8string();
   std::string error;
   if (!host::SaveDocumentFile(doc, path, &error)) {
     std::printf("   save failed: %s\n", error.c_str());
     return false;
   }
   BaseDocument* loaded = host::LoadDocumentFile(path, &error);
-  std::remove(path.c_str());
+  std::filesystem::remove(file, failure);
   if (!loaded) {
     std::printf("   load failed: %s\n", error.c_str());
     return false;

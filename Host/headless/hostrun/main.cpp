@@ -1,10 +1,10 @@
 // hostrun: loads every plug-in under a folder, starts them as the host
 // application does and prints the host console; --demo runs a demo scene.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "demo.h"
+#include "headless/command_line.h"
 #include "headless/headless_host.h"
 #include "host/console.h"
 
@@ -20,13 +20,13 @@ int Usage() {
 int main(int argc, char** argv) {
   bool demo = false;
   std::string folder = "build/plugins";
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--demo") == 0)
+  for (const std::string& argument : headless::Utf8Arguments(argc, argv)) {
+    if (argument == "--demo")
       demo = true;
-    else if (argv[i][0] == '-')
+    else if (argument.rfind('-', 0) == 0)
       return Usage();
     else
-      folder = argv[i];
+      folder = argument;
   }
 
   host::EchoConsoleTo(stdout);

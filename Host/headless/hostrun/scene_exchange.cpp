@@ -1,11 +1,13 @@
 // scene_exchange: one build writes scenes that hold every tag and data type
 // of the plug-ins; another reads them, saves them again and compares.
 //
-//   scene_exchange write <folder>   the demo's scenes and one with every tag
-//   scene_exchange check <folder>   each <folder>/*.scene saves back the same
+//   scene_exchange write <folder> [plug-in folder]   the demo's scenes and one with every tag
+//   scene_exchange check <folder> [plug-in folder]   each <folder>/*.scene saves back the same
+//
+// The plug-ins come from the build's own plug-in folder unless one is given,
+// say where a user installed them.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 
 #include "demo.h"
 #include "every_tag_scene.h"
+#include "headless/command_line.h"
 #include "headless/headless_host.h"
 #include "headless/scene_compare.h"
 #include "headless/test_facade.h"
@@ -64,23 +67,38 @@ int Check(const std::string& folder) {
   return ok ? 0 : 1;
 }
 
+bool StartPlugins(headless::HeadlessHost& host, const std::string& folder) {
+  std::string error;
+  if (!host.LoadAll(folder, &error)) {
+    std::fprintf(stderr, "scene_exchange: %s\n", error.c_str());
+    return false;
+  }
+  if (host.Modules().empty()) {
+    std::fprintf(stderr, "scene_exchange: no plug-ins in %s\n", folder.c_str());
+    return false;
+  }
+  if (!host.StartUp()) {
+    std::fprintf(stderr, "scene_exchange: the plug-ins in %s do not start\n", folder.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool write = argc == 3 && std::strcmp(argv[1], "write") == 0;
-  const bool check = argc == 3 && std::strcmp(argv[1], "check") == 0;
-  if (!write && !check) {
-    std::fprintf(stderr, "usage: scene_exchange write|check <folder>\n");
+  const std::vector<std::string> arguments = headless::Utf8Arguments(argc, argv);
+  const bool write = arguments.size() >= 2 && arguments[0] == "write";
+  const bool check = arguments.size() >= 2 && arguments[0] == "check";
+  if ((!write && !check) || arguments.size() > 3) {
+    std::fprintf(stderr, "usage: scene_exchange write|check <folder> [plug-in folder (default %s)]\n",
+                 ODDMERE_PLUGIN_DIR);
     return 2;
   }
   headless::HeadlessHost host;
-  std::string error;
-  if (!host.LoadAll(ODDMERE_PLUGIN_DIR, &error) || !host.StartUp()) {
-    std::fprintf(stderr, "scene_exchange: %s\n", error.c_str());
-    return 1;
-  }
+  if (!StartPlugins(host, arguments.size() == 3 ? arguments[2] : ODDMERE_PLUGIN_DIR)) return 1;
   if (write) hostrun::RunDemo(host);
-  const int result = write ? Write(argv[2]) : Check(argv[2]);
+  const int result = write ? Write(arguments[1]) : Check(arguments[1]);
   host.Shutdown();
   return result;
 }

@@ -9,6 +9,49 @@
 #include "host/registry.h"
 
 namespace headless {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the entry is a folder <name> holding <name><suffix>; an entry
+// that is not there (a dangling link) is none.
+bool IsPluginFolder(const fs::directory_entry& entry, std::error_code& failure) {
+  const fs::file_status status = entry.status(failure);
+  if (status.type() == fs::file_type::not_found) failure.clear();
+  if (failure || !fs::is_directory(status)) return false;
+  fs::path library = entry.path() / entry.path().filename();
+  library += PluginModule::kSuffix;
+  return fs::exists(library, failure);
+}
+
+// The plug-in folders under dir, in name order; FALSE with the reason when
+// dir or an entry in it cannot be read.
+bool FindPluginFolders(const std::string& dir, std::vector<std::string>* folders, std::string* error) {
+  std::string unreadable = dir;
+  std::error_code failure;
+  // Naming a path in UTF-8 can throw where the system names files in UTF-16.
+  try {
+    fs::directory_iterator entry(fs::u8path(dir), failure);
+    while (!failure && entry != fs::directory_iterator()) {
+      if (IsPluginFolder(*entry, failure)) folders->push_back(entry->path().u8string());
+      if (failure) {
+        unreadable = entry->path().u8string();
+        break;
+      }
+      entry.increment(failure);
+    }
+  } catch (const fs::filesystem_error& thrown) {
+    failure = thrown.code();
+  }
+  if (failure) {
+    if (error) *error = "cannot read " + unreadable + ": " + failure.message();
+    return false;
+  }
+  std::sort(folders->begin(), folders->end());
+  return true;
+}
+
+}  // namespace
 
 HeadlessHost::~HeadlessHost() { Shutdown(); }
 
@@ -23,19 +66,8 @@ PluginModule* HeadlessHost::Add(std::unique_ptr<PluginModule> module) {
 }
 
 bool HeadlessHost::LoadAll(const std::string& dir, std::string* error) {
-  std::error_code failure;
   std::vector<std::string> folders;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir), failure)) {
-    const std::string name = entry.path().filename().u8string();
-    if (entry.is_directory() &&
-        std::filesystem::exists(entry.path() / std::filesystem::u8path(name + PluginModule::kSuffix)))
-      folders.push_back(entry.path().u8string());
-  }
-  if (failure) {
-    if (error) *error = "cannot read " + dir + ": " + failure.message();
-    return false;
-  }
-  std::sort(folders.begin(), folders.end());
+  if (!FindPluginFolders(dir, &folders, error)) return false;
   for (const std::string& folder : folders)
     if (!Load(folder, error)) return false;
   return true;

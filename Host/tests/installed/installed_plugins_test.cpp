@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "headless/headless_host.h"
@@ -59,6 +60,51 @@ TEST_F(InstalledPluginsTest, AFolderNamedWithThePlatformsSeparatorsLoads) {
     EXPECT_EQ(module->Name(), "Quellary") << name;
     host_.Shutdown();
   }
+}
+
+// A folder the loader cannot use is reported, never thrown out of it.
+TEST_F(InstalledPluginsTest, AFolderThatCannotBeReadIsReported) {
+  const fs::path temp = headless::MakeTempFolder("unusable");
+  ASSERT_FALSE(temp.empty());
+  std::ofstream(temp / "file") << "not a folder";
+  struct Case {
+    const char* what;
+    std::string dir;
+  };
+  const Case cases[] = {
+      {"missing", (temp / "missing").u8string()},
+      {"a file", (temp / "file").u8string()},
+      // Latin-1 bytes, as a Windows code page gives them: no UTF-8 name.
+      {"not UTF-8", temp.u8string() + "/\xDC"
+                                      "n\xEF"
+                                      "c\xF6"
+                                      "d\xE9"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(host_.LoadAll(c.dir, &error)) << c.what;
+    EXPECT_EQ(error.rfind("cannot read " + c.dir + ": ", 0), 0u) << c.what << ": " << error;
+    error.clear();
+    EXPECT_EQ(host_.Load(c.dir, &error), nullptr) << c.what;
+    EXPECT_NE(error, "") << c.what;
+  }
+  fs::remove_all(temp);
+}
+
+// An entry that cannot be looked into, a link to itself, fails the load and is named.
+TEST_F(InstalledPluginsTest, AnEntryThatCannotBeReadIsReported) {
+  const fs::path temp = headless::MakeTempFolder("looping");
+  ASSERT_FALSE(temp.empty());
+  std::error_code noLinks;
+  fs::create_directory_symlink("loop", temp / "loop", noLinks);
+  if (noLinks) {
+    fs::remove_all(temp);
+    GTEST_SKIP() << "no links here: " << noLinks.message();
+  }
+  std::string error;
+  EXPECT_FALSE(host_.LoadAll(temp.u8string(), &error));
+  EXPECT_EQ(error.rfind("cannot read " + (temp / "loop").u8string() + ": ", 0), 0u) << error;
+  fs::remove_all(temp);
 }
 
 }  // namespace
