@@ -1,4 +1,5 @@
 #include <new>
+#include <unordered_map>
 
 #include "c4d_basedocument.h"
 #include "c4d_baseobject.h"
@@ -6,6 +7,44 @@
 #include "c4d_memory.h"
 #include "ge_math.h"
 #include "host/elements.h"
+
+namespace {
+
+// The documents of the objects asked for since the hierarchy last changed:
+// a walk over a deep branch asks for the document of every object, and each
+// answer would otherwise climb to the top.
+struct DocumentCache {
+  LLONG version = -1;
+  std::unordered_map<const GeListNode*, BaseDocument*> documents;
+};
+
+DocumentCache& Cache() {
+  static DocumentCache cache;
+  return cache;
+}
+
+LLONG g_hierarchyVersion = 0;
+
+BaseDocument* DocumentOfTop(const GeListNode* top) {
+  GeListHead* head = top->GetListHead();
+  C4DAtom* owner = head ? head->GetOwner() : nullptr;
+  return owner && owner->GetType() == Tdocument ? static_cast<BaseDocument*>(owner) : nullptr;
+}
+
+// The nodes from node up to and including last, without memory only some.
+void Remember(DocumentCache& cache, const GeListNode* node, const GeListNode* last, BaseDocument* doc) {
+  try {
+    for (;; node = node->GetUp()) {
+      cache.documents.emplace(node, doc);
+      if (node == last) return;
+    }
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+}  // namespace
+
+void host::NoteHierarchyChange() { ++g_hierarchyVersion; }
 
 bool host::IsObjectType(LONG type) { return type == Onull || type == Opolygon || type == Opoint || type == Ospline; }
 
@@ -35,12 +74,27 @@ Bool BaseObject::Message(LONG type, void*) {
   return TRUE;
 }
 
+// The climb stops at the first node whose document is remembered. A fresh
+// map replaces the old one, whose buckets clear() would sweep on every change.
 BaseDocument* BaseObject::GetDocument() const {
+  DocumentCache& cache = Cache();
+  if (cache.version != g_hierarchyVersion) {
+    std::unordered_map<const GeListNode*, BaseDocument*>().swap(cache.documents);
+    cache.version = g_hierarchyVersion;
+  }
   const GeListNode* top = this;
-  while (top->GetUp()) top = top->GetUp();
-  GeListHead* head = top->GetListHead();
-  C4DAtom* owner = head ? head->GetOwner() : nullptr;
-  return owner && owner->GetType() == Tdocument ? static_cast<BaseDocument*>(owner) : nullptr;
+  for (;;) {
+    const auto known = cache.documents.find(top);
+    if (known != cache.documents.end()) {
+      Remember(cache, this, top, known->second);
+      return known->second;
+    }
+    if (!top->GetUp()) break;
+    top = top->GetUp();
+  }
+  BaseDocument* doc = DocumentOfTop(top);
+  Remember(cache, this, top, doc);
+  return doc;
 }
 
 Vector BaseObject::GetPos() const { return pos_; }
