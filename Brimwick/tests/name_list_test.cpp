@@ -106,6 +106,31 @@ TEST_F(NameListTest, MergingCollapsesANameIntoItsFirstEntry) {
   EXPECT_EQ(Entries(plain), (Texts{"\"a\"", "!\"b\"", "!\"a\""}));
 }
 
+// Merging looks names up in an index; the list must come out as a search
+// from the front leaves it: the front one of equal entries takes the "!",
+// new names go to the end in the order of their first mention, with the tag
+// they came from, across all the tags of an object.
+TEST_F(NameListTest, AMergeChangesTheFrontEntryOfANameAndAppendsNewNamesInOrder) {
+  CNameList list;
+  list.ReadFromString("a b a", FALSE, nullptr);
+  EXPECT_TRUE(list.ReadFromString("!a c !b c !c d", TRUE, nullptr));
+  EXPECT_EQ(Entries(list), (Texts{"!\"a\"", "!\"b\"", "\"a\"", "!\"c\"", "\"d\""}));
+  CNameList other;
+  other.ReadFromString("a !d e a !e", FALSE, nullptr);
+  EXPECT_TRUE(list.MergeFrom(&other));
+  EXPECT_EQ(Entries(list), (Texts{"\"a\"", "!\"b\"", "\"a\"", "!\"c\"", "!\"d\"", "!\"e\""}));
+
+  BaseObject* op = Add("object");
+  BaseTag* first = Names(op, "x y !x");
+  BaseTag* second = Names(op, "z !y x w");
+  CNameList read;
+  ASSERT_TRUE(read.ReadFromObject(op, TRUE));
+  EXPECT_EQ(Entries(read), (Texts{"\"x\"", "!\"y\"", "\"z\"", "\"w\""}));
+  const std::vector<BaseTag*> origins = {first, first, second, second};
+  size_t i = 0;
+  for (const CNameListNode* node : read) EXPECT_EQ(node->originTag, origins[i++]);
+}
+
 TEST_F(NameListTest, NamesStayInTheirTagsAndNewOnesGoFirstOrIntoANewLastTag) {
   for (Bool useFirstTag : {TRUE, FALSE}) {
     BaseObject* op = Add("object");
@@ -214,7 +239,7 @@ TEST_F(NameListTest, MergeAndRemoveCompareNamesAndTheirFlags) {
 TEST_F(NameListTest, AMergeWithoutMemoryGoesOnWithTheNextName) {
   CNameList list, other;
   other.ReadFromString("a b c", FALSE, nullptr);
-  host::FailNthAllocation(2);
+  host::FailNthAllocation(3);  // a, the index of the names, then b
   EXPECT_FALSE(list.MergeFrom(&other));
   EXPECT_EQ(Entries(list), (Texts{"\"a\"", "\"c\""}));
   EXPECT_EQ(headless::ConsoleText(), (Lines{Line(10032), Line(10010)}));
