@@ -85,7 +85,9 @@ void LayersGenerated(benchmark::State& state) {
     SetNames(headless::AddTag(op, ID_NAMEDSTRUCTURETAG), names);
   }
   for (auto _ : state) {
+    state.PauseTiming();
     GetLayerList()->layers.Clear();
+    state.ResumeTiming();
     CVandrelNSGenLayerApplier applier(doc);
     applier.SetStopOnFailure(TRUE);
     if (!applier.ApplyToBranch(nullptr) || GetLayerList()->layers.GetCount() != n)
@@ -102,11 +104,19 @@ void NameEveryTenth(BaseObject* op, int64_t i) {
   if (i % 10 == 0) SetNames(headless::AddTag(op, ID_NAMEDSTRUCTURETAG), i % 20 == 0 ? "x y" : "!x");
 }
 
+// Each run follows a change of the scene, as a user's selection does, so
+// that nothing the host remembers about the hierarchy carries over.
 void SelectWholeDocument(benchmark::State& state, BaseDocument* doc, int64_t n) {
   NSSelectionRequest request;
   request.walk.ownOnly = FALSE;
-  for (auto _ : state)
+  for (auto _ : state) {
+    state.PauseTiming();
+    BaseObject* added = headless::AddNullObject(doc, "added");
+    added->Remove();
+    BaseObject::Free(added);
+    state.ResumeTiming();
     if (!SelectByExpression("x & y | x", request)) state.SkipWithError("the selection failed");
+  }
   host::KillDocument(doc);
   CountItems(state, n);
 }

@@ -9,7 +9,7 @@ ULONG HashOf(const String& text) {
   return hash;
 }
 
-constexpr LONG kFirstCapacity = 64;
+constexpr LONG kFirstCapacity = 16;
 constexpr LONG kMostCapacity = 1 << 30;
 
 }  // namespace

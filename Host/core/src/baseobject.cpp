@@ -18,9 +18,10 @@ struct DocumentCache {
   std::unordered_map<const GeListNode*, BaseDocument*> documents;
 };
 
+// Never destroyed: documents freed during static destruction still ask.
 DocumentCache& Cache() {
-  static DocumentCache cache;
-  return cache;
+  static auto* cache = new DocumentCache;
+  return *cache;
 }
 
 LLONG g_hierarchyVersion = 0;
@@ -31,13 +32,10 @@ BaseDocument* DocumentOfTop(const GeListNode* top) {
   return owner && owner->GetType() == Tdocument ? static_cast<BaseDocument*>(owner) : nullptr;
 }
 
-// The nodes from node up to and including last, without memory only some.
-void Remember(DocumentCache& cache, const GeListNode* node, const GeListNode* last, BaseDocument* doc) {
+// The nodes from node up to the one before stop; without memory only some.
+void Remember(DocumentCache& cache, const GeListNode* node, const GeListNode* stop, BaseDocument* doc) {
   try {
-    for (;; node = node->GetUp()) {
-      cache.documents.emplace(node, doc);
-      if (node == last) return;
-    }
+    for (; node != stop; node = node->GetUp()) cache.documents.emplace(node, doc);
   } catch (const std::bad_alloc&) {
   }
 }
@@ -93,7 +91,7 @@ BaseDocument* BaseObject::GetDocument() const {
     top = top->GetUp();
   }
   BaseDocument* doc = DocumentOfTop(top);
-  Remember(cache, this, top, doc);
+  Remember(cache, this, nullptr, doc);
   return doc;
 }
 
