@@ -131,6 +131,33 @@ TEST_F(NameListTest, AMergeChangesTheFrontEntryOfANameAndAppendsNewNamesInOrder)
   for (const CNameListNode* node : read) EXPECT_EQ(node->originTag, origins[i++]);
 }
 
+// Removing looks names up through an index too: each name of the other list
+// takes the front remaining entry of that name, when their "!" agree.
+TEST_F(NameListTest, RemovingTakesTheFrontRemainingEntryOfEachNameWhenTheFlagsAgree) {
+  struct Case {
+    const char* list;
+    const char* removed;
+    Texts left;
+  };
+  const Case cases[] = {
+      {"a a !a b", "a !a a c !b", {"!\"a\"", "\"b\""}},
+      {"!a a", "a !a", {"\"a\""}},
+      {"a b c", "c b a a", {}},
+      {"a b", "!a !b", {"\"a\"", "\"b\""}},
+  };
+  for (const Case& c : cases) {
+    CNameList list, removed;
+    list.ReadFromString(c.list, FALSE, nullptr);
+    removed.ReadFromString(c.removed, FALSE, nullptr);
+    list.RemoveNames(&removed);
+    EXPECT_EQ(Entries(list), c.left) << c.list << " less " << c.removed;
+  }
+  CNameList same;
+  same.ReadFromString("a !a a b", FALSE, nullptr);
+  same.RemoveNames(&same);
+  EXPECT_TRUE(same.IsEmpty());
+}
+
 TEST_F(NameListTest, NamesStayInTheirTagsAndNewOnesGoFirstOrIntoANewLastTag) {
   for (Bool useFirstTag : {TRUE, FALSE}) {
     BaseObject* op = Add("object");

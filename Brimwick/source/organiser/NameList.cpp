@@ -231,11 +231,69 @@ Bool CNameList::MergeFrom(const CNameList* other) {
   return result;
 }
 
+// The entries of each name in list order: the front one is the one a search
+// from the front finds, and the next takes its place when it goes. Unlinked
+// entries are deleted only at the end, since their names key the index.
+class CNameList::NameChains {
+ public:
+  explicit NameChains(CNameList& list) : list_(list), count_(list.GetCount()), entries_(NewMem<Entry>(count_)) {
+    if (!entries_) return;
+    LONG i = 0;
+    for (CNameListNode* node : list) {
+      entries_[i] = Entry{node, -1, i, i, FALSE};
+      if (Entry* head = heads_.Find(node->name)) {
+        entries_[head->last].next = i;
+        head->last = i;
+      } else {
+        heads_.Add(&node->name, &entries_[i]);
+      }
+      ++i;
+    }
+  }
+  ~NameChains() {
+    for (LONG i = 0; i < count_ && entries_; ++i)
+      if (entries_[i].unlinked) DeleteObj(entries_[i].node);
+    DeleteMem(entries_);
+  }
+  NameChains(const NameChains&) = delete;
+  NameChains& operator=(const NameChains&) = delete;
+
+  Bool IsUsable() const { return (entries_ || count_ == 0) && heads_.IsUsable(); }
+  void RemoveFront(const CNameListNode* entry) {
+    Entry* head = heads_.Find(entry->name);
+    if (!head || head->front < 0) return;
+    Entry& front = entries_[head->front];
+    if (!SameFlag(front.node->negated, entry->negated)) return;
+    head->front = front.next;
+    front.unlinked = TRUE;
+    list_.Remove(front.node);
+  }
+
+ private:
+  struct Entry {
+    CNameListNode* node;
+    LONG next;
+    LONG last;   // of a chain's head: its last entry
+    LONG front;  // of a chain's head: its front entry still in the list
+    Bool unlinked;
+  };
+
+  CNameList& list_;
+  LONG count_;
+  Entry* entries_;
+  TextIndexOf<Entry> heads_;
+};
+
 void CNameList::RemoveNames(const CNameList* other) {
   if (!other) return;
+  NameChains chains(*this);
   // The next entry is taken first: other may be this list.
   for (CNameListNode *entry = other->GetFirst(), *next = nullptr; entry; entry = next) {
     next = entry->GetNext();
+    if (chains.IsUsable()) {
+      chains.RemoveFront(entry);
+      continue;
+    }
     CNameListNode* known = FindByName(entry->name);
     if (known && SameFlag(known->negated, entry->negated)) RemoveAndDelete(known);
   }

@@ -53,6 +53,7 @@ class CNameList : public MiniListOf<CNameListNode> {
 
  private:
   using CNameIndex = TextIndexOf<CNameListNode>;
+  class NameChains;
   // Where the names of one text go: a null index reads without merge.
   struct NameReading {
     CNameIndex* index;
