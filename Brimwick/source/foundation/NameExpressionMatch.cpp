@@ -307,8 +307,9 @@ Bool ObjectMatchesExpression(ParseNode* expr, LONG* ok, Bool ownOnly, BaseObject
 // The marks of the objects from the top of the scene down to the last object
 // matched, one level of the walk's path per object, each with the changes
 // its names made, so that the next object of a walk takes back only the
-// levels that are not its parents' and adds its own. The marks are kept by run of the index and
-// copied into the tree for each match. Unusable once memory ran out.
+// levels that are not its parents' and adds its own. The marks are kept by
+// run of the index and copied into the tree for each match. Unusable once
+// memory ran out.
 class CInheritedNameMatch::Path {
  public:
   explicit Path(ParseNode* expr)
