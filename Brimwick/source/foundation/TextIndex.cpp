@@ -2,11 +2,15 @@
 
 namespace {
 
+// The table takes the low bits, which the multiplications leave poorly
+// mixed: the high ones are folded in at the end.
 ULONG HashOf(const String& text) {
   ULONG hash = 2166136261u;
   const LONG length = text.GetLength();
   for (LONG i = 0; i < length; ++i) hash = (hash ^ text.GetChr(i)) * 16777619u;
-  return hash;
+  hash ^= hash >> 16;
+  hash *= 0x7feb352du;
+  return hash ^ (hash >> 15);
 }
 
 constexpr LONG kFirstCapacity = 16;
