@@ -74,12 +74,13 @@ void PosesWrittenBack(benchmark::State& state) {
   CountItems(state, n);
 }
 
-// n distinct structure names on n / 10 objects, ten to an object.
+// n distinct structure names on n / 10 objects below one, ten to an object.
 void LayersGenerated(benchmark::State& state) {
   const int64_t n = state.range(0);
   BaseDocument* doc = headless::NewActiveDocument();
+  BaseObject* top = headless::AddNullObject(doc, "top");
   for (int64_t i = 0; i < n / 10; ++i) {
-    BaseObject* op = headless::AddNullObject(doc, "o");
+    BaseObject* op = headless::AddNullObject(doc, "o", top);
     std::string names;
     for (int64_t k = 0; k < 10; ++k) names += "n" + std::to_string(i * 10 + k) + " ";
     SetNames(headless::AddTag(op, ID_NAMEDSTRUCTURETAG), names);
