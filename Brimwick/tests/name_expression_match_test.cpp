@@ -9,6 +9,7 @@
 #include "host/memory_control.h"
 #include "host/string_codec.h"
 #include "organiser/BrimwickIds.h"
+#include "organiser/NameList.h"
 #include "organiser/NamedStructureActions.h"
 #include "organiser/VandrelNSAppliers.h"
 #include "scene_fixture.h"
@@ -135,6 +136,123 @@ TEST_F(NameExpressionMatchTest, WithoutMemoryForALongChainOfParentsTheMatchIsNot
             (Lines{"[MarkNamesFromTags()] Could not allocate the chain of parents!", Line(10030, path)}));
   headless::ClearCaptures();
   EXPECT_TRUE(Matches("a", op)) << "with memory again";
+}
+
+// The result, ok, flags and console lines of one match.
+struct MatchSeen {
+  Bool result;
+  LONG ok;
+  std::string flags;
+  Lines console;
+  bool operator==(const MatchSeen& o) const {
+    return result == o.result && ok == o.ok && flags == o.flags && console == o.console;
+  }
+};
+
+void PrintTo(const MatchSeen& m, std::ostream* os) {
+  *os << "result " << m.result << " ok " << m.ok << " flags " << m.flags << " lines";
+  for (const std::string& line : m.console) *os << " [" << line << "]";
+}
+
+std::string Flags(ParseNode* tree) {
+  std::string flags;
+  for (; tree; tree = tree->next) {
+    if (tree->nodeClass == PARSENODE_CLASS_NSID) flags += static_cast<ParseNodeNSId*>(tree)->fulfilled ? '1' : '0';
+    flags += "(" + Flags(tree->child) + ")";
+  }
+  return flags;
+}
+
+template <typename Match>
+MatchSeen SeeMatch(ParseNode* tree, Match match) {
+  headless::ClearCaptures();
+  LONG ok = -1;
+  const Bool result = match(&ok);
+  return {result, ok, Flags(tree), headless::ConsoleText()};
+}
+
+// A walk keeps the marks of the parents from one object to the next; each
+// object must still come out as when it is matched alone, faulty lists,
+// withdrawn names and unsupported operators included, in walk order and in
+// any other.
+TEST_F(NameExpressionMatchTest, AWalkMatchesEveryObjectAsTheObjectAloneDoes) {
+  BaseObject* root = Add("Root");
+  Names(root, "a y");
+  BaseObject* a = Add("A", root);
+  Names(a, "!a b");
+  BaseObject* a1 = Add("A1", a);
+  Names(a1, "a");
+  BaseObject* a11 = Add("A11", a1);
+  BaseObject* a2 = Add("A2", a);
+  BaseObject* b = Add("B", root);
+  Names(b, "c");
+  Names(b, "!c a", "second");
+  BaseObject* b1 = Add("B1", b);
+  Names(b1, "a & b ~", "faulty");
+  BaseObject* b11 = Add("B11", b1);
+  Names(b11, "!y");
+  BaseObject* b2 = Add("B2", b);
+  Names(b2, "!!a c");
+  BaseObject* c = Add("C", root);
+  BaseObject* top2 = Add("Top2");
+  BaseObject* d = Add("D", top2);
+  Names(d, "\"a\", b");
+
+  const std::vector<BaseObject*> walk = {root, a, a1, a11, a2, b, b1, b11, b2, c, top2, d};
+  const std::vector<BaseObject*> jumps = {a11, d, b11, a, root, a11, b2, c, a1, a1};
+  for (const char* text : {"a", "a & !b", "c | y & b", "a + b", "!(a | b | c | y)"}) {
+    for (const auto& order : {walk, jumps}) {
+      ParseNode* tree = Expression(text);
+      CInheritedNameMatch walking(tree);
+      for (BaseObject* op : order) {
+        const MatchSeen seen = SeeMatch(tree, [&](LONG* ok) { return walking.Matches(op, FALSE, ok); });
+        const MatchSeen alone =
+            SeeMatch(tree, [&](LONG* ok) { return ObjectMatchesExpression(tree, ok, FALSE, op, nullptr); });
+        EXPECT_EQ(seen, alone) << text << " at " << headless::Utf8(GetObjectPath(op));
+      }
+    }
+  }
+}
+
+// A text of bad characters would print two lines per character at every
+// match.
+TEST_F(NameExpressionMatchTest, ATextShowsTheLinesOfItsFirstHundredErrorsAndCountsTheRest) {
+  const auto bad = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "~ ";
+    return host::FromUtf8(text + "a");
+  };
+  const auto markLines = [&](int count) {
+    headless::ClearCaptures();
+    EXPECT_FALSE(MarkNames(Expression("a"), bad(count)));
+    return headless::ConsoleText();
+  };
+  const auto readLines = [&](int count) {
+    headless::ClearCaptures();
+    CNameList names;
+    EXPECT_FALSE(names.ReadFromString(bad(count), TRUE, nullptr));
+    EXPECT_EQ(names.GetCount(), 1) << "the name after the errors is read";
+    return headless::ConsoleText();
+  };
+  struct Case {
+    int errors;
+    size_t lines;
+    std::string last;
+  };
+  const Case cases[] = {
+      {1, 2, Line(10017, "~")},
+      {100, 200, Line(10017, "~")},
+      {101, 201, Line(10034, "1")},
+      {4000, 201, Line(10034, "3900")},
+  };
+  for (const Case& c : cases) {
+    for (const Lines& lines : {markLines(c.errors), readLines(c.errors)}) {
+      ASSERT_EQ(lines.size(), c.lines) << c.errors;
+      EXPECT_EQ(lines[0], Line(10015)) << c.errors;
+      EXPECT_EQ(lines[199 < lines.size() ? 199 : 1], Line(10017, "~")) << c.errors;
+      EXPECT_EQ(lines.back(), c.last) << c.errors;
+    }
+  }
 }
 
 TEST_F(NameExpressionMatchTest, LaterListsAndLaterMentionsWin) {

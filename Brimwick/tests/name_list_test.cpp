@@ -106,6 +106,58 @@ TEST_F(NameListTest, MergingCollapsesANameIntoItsFirstEntry) {
   EXPECT_EQ(Entries(plain), (Texts{"\"a\"", "!\"b\"", "!\"a\""}));
 }
 
+// Merging looks names up in an index; the list must come out as a search
+// from the front leaves it: the front one of equal entries takes the "!",
+// new names go to the end in the order of their first mention, with the tag
+// they came from, across all the tags of an object.
+TEST_F(NameListTest, AMergeChangesTheFrontEntryOfANameAndAppendsNewNamesInOrder) {
+  CNameList list;
+  list.ReadFromString("a b a", FALSE, nullptr);
+  EXPECT_TRUE(list.ReadFromString("!a c !b c !c d", TRUE, nullptr));
+  EXPECT_EQ(Entries(list), (Texts{"!\"a\"", "!\"b\"", "\"a\"", "!\"c\"", "\"d\""}));
+  CNameList other;
+  other.ReadFromString("a !d e a !e", FALSE, nullptr);
+  EXPECT_TRUE(list.MergeFrom(&other));
+  EXPECT_EQ(Entries(list), (Texts{"\"a\"", "!\"b\"", "\"a\"", "!\"c\"", "!\"d\"", "!\"e\""}));
+
+  BaseObject* op = Add("object");
+  BaseTag* first = Names(op, "x y !x");
+  BaseTag* second = Names(op, "z !y x w");
+  CNameList read;
+  ASSERT_TRUE(read.ReadFromObject(op, TRUE));
+  EXPECT_EQ(Entries(read), (Texts{"\"x\"", "!\"y\"", "\"z\"", "\"w\""}));
+  const std::vector<BaseTag*> origins = {first, first, second, second};
+  size_t i = 0;
+  for (const CNameListNode* node : read) EXPECT_EQ(node->originTag, origins[i++]);
+}
+
+// Removing looks names up through an index too: each name of the other list
+// takes the front remaining entry of that name, when their "!" agree.
+TEST_F(NameListTest, RemovingTakesTheFrontRemainingEntryOfEachNameWhenTheFlagsAgree) {
+  struct Case {
+    const char* list;
+    const char* removed;
+    Texts left;
+  };
+  const Case cases[] = {
+      {"a a !a b", "a !a a c !b", {"!\"a\"", "\"b\""}},
+      {"!a a", "a !a", {"\"a\""}},
+      {"a b c", "c b a a", {}},
+      {"a b", "!a !b", {"\"a\"", "\"b\""}},
+  };
+  for (const Case& c : cases) {
+    CNameList list, removed;
+    list.ReadFromString(c.list, FALSE, nullptr);
+    removed.ReadFromString(c.removed, FALSE, nullptr);
+    list.RemoveNames(&removed);
+    EXPECT_EQ(Entries(list), c.left) << c.list << " less " << c.removed;
+  }
+  CNameList same;
+  same.ReadFromString("a !a a b", FALSE, nullptr);
+  same.RemoveNames(&same);
+  EXPECT_TRUE(same.IsEmpty());
+}
+
 TEST_F(NameListTest, NamesStayInTheirTagsAndNewOnesGoFirstOrIntoANewLastTag) {
   for (Bool useFirstTag : {TRUE, FALSE}) {
     BaseObject* op = Add("object");
@@ -214,7 +266,7 @@ TEST_F(NameListTest, MergeAndRemoveCompareNamesAndTheirFlags) {
 TEST_F(NameListTest, AMergeWithoutMemoryGoesOnWithTheNextName) {
   CNameList list, other;
   other.ReadFromString("a b c", FALSE, nullptr);
-  host::FailNthAllocation(2);
+  host::FailNthAllocation(3);  // a, the index of the names, then b
   EXPECT_FALSE(list.MergeFrom(&other));
   EXPECT_EQ(Entries(list), (Texts{"\"a\"", "\"c\""}));
   EXPECT_EQ(headless::ConsoleText(), (Lines{Line(10032), Line(10010)}));

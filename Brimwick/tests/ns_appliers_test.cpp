@@ -140,7 +140,9 @@ TEST_F(NSAppliersTest, UnprotectingRemovesEveryProtectionTagOfTheMatchingObjects
 // Reporting TRUE would tell the user the object is protected when it is not.
 TEST_F(NSAppliersTest, AProtectionTagThatCannotBeMadeFailsTheObject) {
   BaseObject* arm = Named("arm", "arm");
+  BaseObject* other = Named("other", "arm");
   CVandrelNSProtectionApplier protect(doc_, Expression("arm"), TRUE);
+  EXPECT_TRUE(protect.Apply(other)) << "the walk's first match makes what the matching keeps";
   host::FailNthAllocation(1);
   EXPECT_FALSE(protect.Apply(arm));
   EXPECT_EQ(CountTags(arm, Tprotection), 0);
@@ -227,6 +229,37 @@ TEST_F(NSAppliersTest, SelectionMatchesOwnNamesOnlyOnRequestAndCanRespectBlockFo
   EXPECT_TRUE(hand->GetBit(OBJECT_FOLD_BIT));
   EXPECT_FALSE(blocked->GetBit(OBJECT_FOLD_BIT)) << "it carries a BlockFoldingTag";
   EXPECT_TRUE(top->GetBit(OBJECT_FOLD_BIT));
+}
+
+// The walk unfolds each parent once; every parent of every match must still
+// end up unfolded, in every branch, also above a blocked one, and nothing else.
+TEST_F(NSAppliersTest, AWalkUnfoldsExactlyTheParentsOfTheMatchingObjects) {
+  for (const Bool respect : {FALSE, TRUE}) {
+    doc_ = headless::NewActiveDocument();
+    BaseObject* top = Named("top", "");
+    BaseObject* mid = Named("mid", "", top);
+    headless::AddTag(mid, ID_BLOCKFOLDINGTAG);
+    BaseObject* low = Named("low", "x", mid);
+    BaseObject* deep = Named("deep", "", low);
+    BaseObject* side = Named("side", "", top);
+    BaseObject* sideChild = Named("sideChild", "!x", side);
+    BaseObject* sideLeaf = Named("sideLeaf", "x", sideChild);
+    BaseObject* other = Named("other", "");
+    BaseObject* otherChild = Named("otherChild", "", other);
+    const std::vector<BaseObject*> all = {top, mid, low, deep, side, sideChild, sideLeaf, other, otherChild};
+
+    NSSelectionRequest request;
+    request.mode = NS_UNFOLD_ONLY;
+    request.walk.ownOnly = FALSE;
+    request.walk.respectBlocking = respect;
+    CVandrelNSSelectionApplier applier(doc_, Expression("x"), request);
+    EXPECT_TRUE(applier.ApplyToBranch(nullptr));
+    // low, deep and sideLeaf match.
+    const std::vector<bool> unfolded = {true, !respect, true, false, true, true, false, false, false};
+    for (size_t i = 0; i < all.size(); ++i)
+      EXPECT_EQ(bool(all[i]->GetBit(OBJECT_FOLD_BIT)), unfolded[i])
+          << headless::Utf8(all[i]->GetName()) << " respect " << respect;
+  }
 }
 
 TEST_F(NSAppliersTest, TheVisibilityModesFollowTheirTable) {
@@ -381,7 +414,9 @@ TEST_F(NSAppliersTest, GeneratingWithoutMemoryFailsAndKeepsTheLayersMadeBefore) 
   EXPECT_FALSE(generate.Apply(body)) << "no name list";
   EXPECT_TRUE(Layers().empty());
 
-  host::FailNthAllocation(5);  // the name list, its two names, the first layer, then the second
+  // The name list, its first name, the index of its names, its second name,
+  // the first layer, the index of the layers, then the second layer.
+  host::FailNthAllocation(7);
   EXPECT_FALSE(generate.Apply(body));
   EXPECT_EQ(Layers(), Texts{"+a|\"a\""});
   host::FailNthAllocation(0);

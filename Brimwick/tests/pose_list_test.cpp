@@ -260,6 +260,29 @@ TEST_F(PoseListTest, WritingReplacesOnlyThePoseEntries) {
   EXPECT_EQ(data.GetEntryCount(), 5) << "900, 1000, the two counts and one entry; the stale entries are gone";
 }
 
+// The entries are replaced by building the container anew; what stays must
+// keep its place, its value and the container its id.
+TEST_F(PoseListTest, WritingBackKeepsTheOtherEntriesInTheirOrderAndTheContainersId) {
+  BaseContainer data(77);
+  data.SetString(POSESTORAGETAG_FIRST_ENTRY, "stale");
+  data.SetString(900, "notes");
+  data.SetLong(POSESTORAGETAG_ENTRY_COUNT, 9);
+  data.SetString(POSESTORAGETAG_FIRST_ENTRY + 400, "stale too");
+  BaseContainer nested;
+  nested.SetLong(1, 2);
+  data.SetContainer(5, nested);
+  list_.poses.Append(Pose("A", ""));
+  list_.WriteToContainer(&data);
+  std::vector<LONG> ids;
+  for (LONG i = 0; i < data.GetEntryCount(); ++i) ids.push_back(data.GetIndexId(i));
+  EXPECT_EQ(ids, (std::vector<LONG>{900, POSESTORAGETAG_ENTRY_COUNT, 5, POSESTORAGETAG_FIRST_ENTRY,
+                                    POSESTORAGETAG_POSE_COUNT}));
+  EXPECT_EQ(data.GetId(), 77);
+  EXPECT_EQ(data.GetLong(POSESTORAGETAG_ENTRY_COUNT), 1);
+  EXPECT_EQ(data.GetContainer(5).GetLong(1), 2);
+  EXPECT_EQ(Entries(data), Lines{"!A" + kUS});
+}
+
 TEST_F(PoseListTest, NamesWithSeparatorCharactersReadBackWhole) {
   list_.poses.Append(Pose("P*1", "c" + kUS + "d", {Joint("a*b", {{0, 1.0f}}), Joint("c" + kUS + "d", {{1, 2.0f}})}));
   BaseContainer data;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "headless/test_facade.h"
 #include "host/documents.h"
@@ -34,6 +35,32 @@ TEST_F(ObjectStateTest, NodeBitsAreSetAndClearedOneByOne) {
   }
   for (LONG control : {0, 3, -1}) EXPECT_FALSE(op_->ChangeNBit(NBIT_OM3_FOLD, control)) << control;
   EXPECT_EQ(op_->GetAllNBits(), before);
+}
+
+// The host remembers the documents it has answered; every move of a node
+// must still show at once, for the moved branch and the rest.
+TEST_F(ObjectStateTest, TheDocumentFollowsEveryMoveOfABranch) {
+  BaseObject* mid = headless::AddNullObject(doc_, "mid", op_);
+  BaseObject* deep = headless::AddNullObject(doc_, "deep", mid);
+  BaseDocument* other = headless::NewActiveDocument();
+  BaseObject* otherTop = headless::AddNullObject(other, "otherTop");
+  const auto documents = [&] {
+    return std::vector<BaseDocument*>{op_->GetDocument(), mid->GetDocument(), deep->GetDocument()};
+  };
+  using Docs = std::vector<BaseDocument*>;
+  EXPECT_EQ(documents(), (Docs{doc_, doc_, doc_}));
+  mid->Remove();
+  EXPECT_EQ(documents(), (Docs{doc_, nullptr, nullptr}));
+  other->InsertObject(mid, otherTop, nullptr);
+  EXPECT_EQ(documents(), (Docs{doc_, other, other}));
+  mid->InsertUnder(op_);
+  EXPECT_EQ(documents(), (Docs{doc_, doc_, doc_}));
+  op_->Remove();
+  EXPECT_EQ(documents(), (Docs{nullptr, nullptr, nullptr}));
+  BaseObject::Free(op_);
+  BaseObject* fresh = BaseObject::Alloc(Onull);
+  EXPECT_EQ(fresh->GetDocument(), nullptr) << "a new object where a freed one lay";
+  BaseObject::Free(fresh);
 }
 
 TEST_F(ObjectStateTest, ModesStartUndefinedAndTakeOnlyKnownValues) {

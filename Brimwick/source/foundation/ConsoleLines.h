@@ -28,10 +28,30 @@ enum : LONG {
   IDS_NAMELIST_ERROR = 10031,  // the header line of the other name-list errors
   IDS_NAMELIST_MERGE = 10032,
   IDS_NAMELIST_WRITE = 10033,
+  IDS_NAMES_ERRORS_SKIPPED = 10034,
 };
 
 // One console line: the numbered string, then detail.
 void PrintNumbered(LONG id, const String& detail = String());
+// The error lines of one text of structure names: each error prints a
+// header line and its own line, for the first kShownTextErrors errors; the
+// later ones are only counted and told in one line at the end, so that a long
+// text of bad characters cannot flood the console. A quiet instance prints
+// nothing.
+class CTextErrorLines {
+ public:
+  static constexpr LONG kShownTextErrors = 100;
+
+  explicit CTextErrorLines(Bool quiet = FALSE) : quiet_(quiet) {}
+  void Print(LONG header, LONG id, const String& detail = String());
+  // The line with the number of errors not shown, if there were any.
+  void PrintSkipped() const;
+
+ private:
+  Bool quiet_;
+  LONG errors_ = 0;
+};
+
 // The indent of a dump line.
 String Blanks(LONG count);
 

@@ -4,8 +4,10 @@
 
 #include "BaseClasses/SceneHelpers.h"
 #include "ConsoleLines.h"
+#include "GrowingArray.h"
 #include "NamedStructureIds.h"
 #include "Tokenizer.h"
+#include "WalkPath.h"
 
 namespace {
 
@@ -54,9 +56,9 @@ ParseNodeNSId** CollectNameNodes(ParseNode* tree, ParseNodeNSId** out) {
 }
 
 // The Name nodes of a tree sorted by their contents: marking one name of a
-// long list then costs a search instead of a walk of the whole tree. Without
-// memory for the index, names are marked by walking the tree, with the same
-// flags.
+// long list then costs a search instead of a walk of the whole tree. Nodes of
+// equal contents form a run, whose first position names it. Without memory
+// for the index, names are marked by walking the tree, with the same flags.
 class NameNodeIndex {
  public:
   explicit NameNodeIndex(ParseNode* tree) : tree_(tree), count_(CountNameNodes(tree)), array_(count_) {
@@ -68,12 +70,30 @@ class NameNodeIndex {
   NameNodeIndex(const NameNodeIndex&) = delete;
   NameNodeIndex& operator=(const NameNodeIndex&) = delete;
 
-  void SetFulfilled(const String& name, Bool value) {
-    if (!nodes_) return SetFulfilledByName(tree_, name, value);
+  Bool IsIndexed() const { return nodes_ != nullptr; }
+  LONG GetCount() const { return count_; }
+
+  // The run of name, -1 without one; only for an index that IsIndexed.
+  LONG RunOf(const String& name) const {
     ParseNodeNSId** node = std::lower_bound(nodes_, nodes_ + count_, name, [](const ParseNodeNSId* a, const String& n) {
       return a->contents.Compare(n) < 0;
     });
-    for (; node != nodes_ + count_ && (*node)->contents == name; ++node) (*node)->fulfilled = value;
+    return node != nodes_ + count_ && (*node)->contents == name ? static_cast<LONG>(node - nodes_) : -1;
+  }
+  // The position after the run that starts at run.
+  LONG RunEnd(LONG run) const {
+    LONG end = run + 1;
+    while (end < count_ && nodes_[end]->contents == nodes_[run]->contents) ++end;
+    return end;
+  }
+  void SetRun(LONG run, LONG end, Bool value) {
+    for (LONG i = run; i < end; ++i) nodes_[i]->fulfilled = value;
+  }
+
+  void SetFulfilled(const String& name, Bool value) {
+    if (!nodes_) return SetFulfilledByName(tree_, name, value);
+    const LONG run = RunOf(name);
+    if (run >= 0) SetRun(run, RunEnd(run), value);
   }
 
  private:
@@ -83,44 +103,41 @@ class NameNodeIndex {
   ParseNodeNSId** nodes_ = array_.Get();
 };
 
-void PrintNamesError(LONG id, const String& detail = String()) {
-  PrintNumbered(IDS_NAMES_ERROR);
-  PrintNumbered(id, detail);
-}
-
-void PrintTokenizerError(LONG type, const String& token) {
+void PrintTokenizerError(CTextErrorLines& lines, LONG type, const String& token) {
   switch (type) {
-    case TOKEN_ERROR_CHARACTER: return PrintNamesError(IDS_NAMES_BAD_CHARACTER, token);
-    case TOKEN_ERROR_SPECIAL: return PrintNamesError(IDS_NAMES_SPECIAL_CHARACTER, token);
-    case TOKEN_ERROR_CONTROL: return PrintNamesError(IDS_NAMES_CONTROL_CHARACTER);
-    case TOKEN_ERROR_DOLLAR: return PrintNamesError(IDS_NAMES_DOLLAR);
-    case TOKEN_ERROR_AT: return PrintNamesError(IDS_NAMES_AT);
-    default: return PrintNamesError(IDS_NAMES_OPEN_QUOTE);
+    case TOKEN_ERROR_CHARACTER: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_BAD_CHARACTER, token);
+    case TOKEN_ERROR_SPECIAL: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_SPECIAL_CHARACTER, token);
+    case TOKEN_ERROR_CONTROL: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_CONTROL_CHARACTER);
+    case TOKEN_ERROR_DOLLAR: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_DOLLAR);
+    case TOKEN_ERROR_AT: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_AT);
+    default: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_OPEN_QUOTE);
   }
 }
 
 // One token of a name list; FALSE when it is an error. *value is the flag
-// for the next name: a "!" clears it until a name has taken it.
-Bool MarkToken(NameNodeIndex& index, const String& token, LONG type, Bool* value) {
+// for the next name: a "!" clears it until a name has taken it. Marks is
+// anything with SetFulfilled (name, value).
+template <class Marks>
+Bool MarkToken(Marks& marks, CTextErrorLines& lines, const String& token, LONG type, Bool* value) {
   switch (type) {
     case TOKEN_NAME:
     case TOKEN_QUOTED_NAME:
-      index.SetFulfilled(token, *value);
+      marks.SetFulfilled(token, *value);
       *value = TRUE;
       return TRUE;
     case TOKEN_OPERATOR:
       if (token != "!") {
-        PrintNamesError(IDS_NAMES_OPERATOR, token);
+        lines.Print(IDS_NAMES_ERROR, IDS_NAMES_OPERATOR, token);
         return FALSE;
       }
       if (!*value) {
-        PrintNamesError(IDS_NAMES_DOUBLE_NOT);
+        lines.Print(IDS_NAMES_ERROR, IDS_NAMES_DOUBLE_NOT);
         return FALSE;
       }
       *value = FALSE;
       return TRUE;
     case TOKEN_SEPARATOR: return TRUE;
-    default: PrintNamesError(IDS_NAMES_TOKEN, token); return FALSE;
+    default: lines.Print(IDS_NAMES_ERROR, IDS_NAMES_TOKEN, token); return FALSE;
   }
 }
 
@@ -178,33 +195,39 @@ Bool EvaluateNode(ParseNode* node, LONG* valid) {
   }
 }
 
-Bool MarkNameList(NameNodeIndex& index, const String& names) {
+template <class Marks>
+Bool MarkNameList(Marks& marks, const String& names, Bool quiet) {
+  CTextErrorLines lines(quiet);
   Bool result = TRUE;
   Bool value = TRUE;
   LONG pos = 0;
   for (;;) {
     LONG type = TOKEN_NONE, status = TOKEN_END;
     const String token = GetNextToken(names, &pos, &type, &status);
-    if (status == TOKEN_END) return result;
+    if (status == TOKEN_END) break;
     if (status == TOKEN_ERROR) {
-      PrintTokenizerError(type, token);
+      PrintTokenizerError(lines, type, token);
       result = FALSE;
-    } else if (!MarkToken(index, token, type, &value)) {
+    } else if (!MarkToken(marks, lines, token, type, &value)) {
       result = FALSE;
     }
   }
+  lines.PrintSkipped();
+  return result;
 }
 
-Bool MarkNamesOfTag(NameNodeIndex& index, BaseTag* tag) {
-  if (MarkNameList(index, tag->GetDataInstance()->GetString(NAMEDSTRUCTURETAG_NAMES))) return TRUE;
-  PrintNumbered(IDS_NAMES_IN_TAG, tag->GetName());
+template <class Marks>
+Bool MarkNamesOfTag(Marks& marks, BaseTag* tag, Bool quiet) {
+  if (MarkNameList(marks, tag->GetDataInstance()->GetString(NAMEDSTRUCTURETAG_NAMES), quiet)) return TRUE;
+  if (!quiet) PrintNumbered(IDS_NAMES_IN_TAG, tag->GetName());
   return FALSE;
 }
 
-Bool MarkNamesOfObject(NameNodeIndex& index, BaseObject* op) {
+template <class Marks>
+Bool MarkNamesOfObject(Marks& marks, BaseObject* op, Bool quiet) {
   Bool result = TRUE;
   for (BaseTag* tag = FindTag(op, ID_NAMEDSTRUCTURETAG); tag; tag = FindNextTag(tag, ID_NAMEDSTRUCTURETAG))
-    if (!MarkNamesOfTag(index, tag)) result = FALSE;
+    if (!MarkNamesOfTag(marks, tag, quiet)) result = FALSE;
   return result;
 }
 
@@ -213,6 +236,17 @@ LONG ChainLength(BaseObject* op, BaseObject* stopAt) {
   LONG length = 1;
   for (; op != stopAt && op->GetUp(); op = op->GetUp()) ++length;
   return length;
+}
+
+// The expression's value by the marks made; *ok FALSE, after a console line
+// with op's path, when the marking or the evaluation failed.
+Bool EvaluateMarked(ParseNode* expr, Bool marked, BaseObject* op, LONG* ok) {
+  LONG valid = TRUE;
+  const Bool result = Evaluate(expr, &valid);
+  if (marked && valid) return result;
+  PrintNumbered(IDS_NAMES_OF_OBJECT, GetObjectPath(op));
+  if (ok) *ok = FALSE;
+  return result;
 }
 
 }  // namespace
@@ -233,7 +267,7 @@ void SetFulfilledByName(ParseNode* tree, const String& name, Bool value) {
 
 Bool MarkNames(ParseNode* tree, String names) {
   NameNodeIndex index(tree);
-  return MarkNameList(index, names);
+  return MarkNameList(index, names, FALSE);
 }
 
 // The parents are gathered first and then marked from the outermost down,
@@ -252,7 +286,7 @@ Bool MarkNamesFromTags(ParseNode* tree, Bool ownOnly, BaseObject* op, BaseObject
   NameNodeIndex index(tree);
   Bool result = TRUE;
   for (LONG i = length - 1; i >= 0; --i)
-    if (!MarkNamesOfObject(index, chain[i])) result = FALSE;
+    if (!MarkNamesOfObject(index, chain[i], FALSE)) result = FALSE;
   return result;
 }
 
@@ -267,10 +301,106 @@ Bool ObjectMatchesExpression(ParseNode* expr, LONG* ok, Bool ownOnly, BaseObject
   if (ok) *ok = TRUE;
   SetAllFulfilled(expr, FALSE);
   const Bool marked = MarkNamesFromTags(expr, ownOnly, op, stopAt);
-  LONG valid = TRUE;
-  const Bool result = Evaluate(expr, &valid);
-  if (marked && valid) return result;
-  PrintNumbered(IDS_NAMES_OF_OBJECT, GetObjectPath(op));
-  if (ok) *ok = FALSE;
-  return result;
+  return EvaluateMarked(expr, marked, op, ok);
+}
+
+// The marks of the objects from the top of the scene down to the last object
+// matched, one level of the walk's path per object, each with the changes
+// its names made, so that the next object of a walk takes back only the
+// levels that are not its parents' and adds its own. The marks are kept by
+// run of the index and copied into the tree for each match. Unusable once
+// memory ran out.
+class CInheritedNameMatch::Path {
+ public:
+  explicit Path(ParseNode* expr)
+      : index_(expr), values_(NewMem<LONG>(index_.GetCount())), runEnds_(NewMem<LONG>(index_.GetCount())) {
+    SetAllFulfilled(expr, FALSE);
+    const LONG count = index_.GetCount();
+    broken_ = !index_.IsIndexed() || (count > 0 && (!values_ || !runEnds_));
+    if (broken_) return;
+    for (LONG run = 0; run < count; run = runEnds_[run]) runEnds_[run] = index_.RunEnd(run);
+  }
+  ~Path() {
+    DeleteMem(values_);
+    DeleteMem(runEnds_);
+  }
+  Path(const Path&) = delete;
+  Path& operator=(const Path&) = delete;
+
+  // Makes op the last level; FALSE when the path is unusable.
+  Bool Reach(BaseObject* op) {
+    if (broken_) return FALSE;
+    const LONG keep = LevelsToKeep(levels_, op);
+    PopTo(keep);
+    if (!CollectMissingLevels(levels_, keep, op, missing_)) return Break();
+    for (LONG i = missing_.GetCount() - 1; i >= 0 && !broken_; --i) Push(missing_[i]);
+    return !broken_;
+  }
+  // Whether a name list of the last level or above it has errors.
+  Bool IsFaulty() const { return levels_[levels_.GetCount() - 1].faulty; }
+  void WriteFlags() {
+    for (LONG run = 0; run < index_.GetCount(); run = runEnds_[run]) index_.SetRun(run, runEnds_[run], values_[run]);
+  }
+  // For the marking of a name list.
+  void SetFulfilled(const String& name, Bool value) {
+    const LONG run = index_.RunOf(name);
+    if (run < 0 || values_[run] == value) return;
+    if (!changes_.Append(Change{run, values_[run]})) Break();
+    values_[run] = value;
+  }
+
+ private:
+  struct Level {
+    BaseObject* object;
+    LONG firstChange;
+    Bool faulty;
+  };
+  struct Change {
+    LONG run;
+    LONG old;
+  };
+
+  Bool Break() {
+    broken_ = TRUE;
+    return FALSE;
+  }
+  void PopTo(LONG count) {
+    if (count >= levels_.GetCount()) return;
+    const LONG first = levels_[count].firstChange;
+    for (LONG i = changes_.GetCount() - 1; i >= first; --i) values_[changes_[i].run] = changes_[i].old;
+    changes_.Truncate(first);
+    levels_.Truncate(count);
+  }
+  // The names are read quietly: an object below a faulty list is matched
+  // the slow way, which prints its lines as every object always has.
+  void Push(BaseObject* op) {
+    const LONG count = levels_.GetCount();
+    const Bool parentFaulty = count > 0 && levels_[count - 1].faulty;
+    if (!levels_.Append(Level{op, changes_.GetCount(), parentFaulty})) {
+      Break();
+      return;
+    }
+    if (!MarkNamesOfObject(*this, op, TRUE)) levels_[count].faulty = TRUE;
+  }
+
+  NameNodeIndex index_;
+  LONG* values_;
+  LONG* runEnds_;
+  GrowingArray<Level> levels_;
+  GrowingArray<Change> changes_;
+  GrowingArray<BaseObject*> missing_;
+  Bool broken_ = FALSE;
+};
+
+CInheritedNameMatch::CInheritedNameMatch(ParseNode* expr) : expr_(expr) {}
+
+CInheritedNameMatch::~CInheritedNameMatch() { DeleteObj(path_); }
+
+Bool CInheritedNameMatch::Matches(BaseObject* op, Bool ownOnly, LONG* ok) {
+  if (ownOnly || !op) return ObjectMatchesExpression(expr_, ok, ownOnly, op, nullptr);
+  if (!path_) path_ = NewObj<Path>(expr_);
+  if (!path_ || !path_->Reach(op) || path_->IsFaulty()) return ObjectMatchesExpression(expr_, ok, FALSE, op, nullptr);
+  if (ok) *ok = TRUE;
+  path_->WriteFlags();
+  return EvaluateMarked(expr_, TRUE, op, ok);
 }

@@ -27,4 +27,26 @@ Bool Evaluate(ParseNode* tree, LONG* valid);
 // the expression had errors, which the console then names with op's path.
 Bool ObjectMatchesExpression(ParseNode* expr, LONG* ok, Bool ownOnly, BaseObject* op, BaseObject* stopAt);
 
+// Matches one tree against object after object of a walk, as
+// ObjectMatchesExpression with no stop object does, with the same result,
+// marks and console lines. For the names an object inherits, the marks of
+// its parents are kept from one object to the next, so an object costs its
+// own names, not its whole chain of parents. Below a faulty name list, and once
+// memory ran out, an object is matched by ObjectMatchesExpression itself.
+// Does not own the tree.
+class CInheritedNameMatch {
+ public:
+  explicit CInheritedNameMatch(ParseNode* expr);
+  ~CInheritedNameMatch();
+  CInheritedNameMatch(const CInheritedNameMatch&) = delete;
+  CInheritedNameMatch& operator=(const CInheritedNameMatch&) = delete;
+
+  Bool Matches(BaseObject* op, Bool ownOnly, LONG* ok);
+
+ private:
+  class Path;
+  ParseNode* expr_;
+  Path* path_ = nullptr;
+};
+
 #endif

@@ -1,6 +1,7 @@
 #include "NameList.h"
 
 #include "../foundation/ConsoleLines.h"
+#include "../foundation/TextIndex.h"
 #include "../foundation/Tokenizer.h"
 #include "../foundation/UnicodeStrings.h"
 #include "BrimwickIds.h"
@@ -21,14 +22,14 @@ void PrintLines(LONG header, LONG id, const String& detail = String()) {
   PrintNumbered(id, detail);
 }
 
-void PrintTokenizerError(LONG type, const String& token) {
+void PrintTokenizerError(CTextErrorLines& lines, LONG type, const String& token) {
   switch (type) {
-    case TOKEN_ERROR_CHARACTER: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_BAD_CHARACTER, token);
-    case TOKEN_ERROR_SPECIAL: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_SPECIAL_CHARACTER, token);
-    case TOKEN_ERROR_CONTROL: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_CONTROL_CHARACTER);
-    case TOKEN_ERROR_DOLLAR: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_DOLLAR);
-    case TOKEN_ERROR_AT: return PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_AT);
-    default: return PrintLines(IDS_NAMES_ERROR, IDS_NAMES_OPEN_QUOTE);
+    case TOKEN_ERROR_CHARACTER: return lines.Print(IDS_NAMELIST_ERROR, IDS_NAMES_BAD_CHARACTER, token);
+    case TOKEN_ERROR_SPECIAL: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_SPECIAL_CHARACTER, token);
+    case TOKEN_ERROR_CONTROL: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_CONTROL_CHARACTER);
+    case TOKEN_ERROR_DOLLAR: return lines.Print(IDS_NAMELIST_ERROR, IDS_NAMES_DOLLAR);
+    case TOKEN_ERROR_AT: return lines.Print(IDS_NAMELIST_ERROR, IDS_NAMES_AT);
+    default: return lines.Print(IDS_NAMES_ERROR, IDS_NAMES_OPEN_QUOTE);
   }
 }
 
@@ -72,77 +73,116 @@ String CNameListNode::ToString() const { return (negated ? String("!") : String(
 
 CNameList::~CNameList() = default;
 
-Bool CNameList::AppendName(const String& name, Bool negated, BaseTag* origin) {
+CNameListNode* CNameList::AppendName(const String& name, Bool negated, BaseTag* origin) {
   CNameListNode* node = NewObj<CNameListNode>();
-  if (!node) return FALSE;
+  if (!node) return nullptr;
   node->name = name;
   node->negated = negated;
   node->originTag = origin;
   Append(node);
-  return TRUE;
+  return node;
 }
 
-// *pending is the "!" waiting for the next name.
-Bool CNameList::ReadToken(const String& token, LONG type, Bool merge, BaseTag* origin, Bool* pending) {
+void CNameList::IndexNames(CNameIndex& index) const {
+  for (CNameListNode* node : *this) index.Add(&node->name, node);
+}
+
+CNameListNode* CNameList::FindKnown(const CNameIndex& index, const String& name) const {
+  return index.IsUsable() ? index.Find(name) : FindByName(name);
+}
+
+// A name that the list holds takes the new "!"; any other is appended.
+Bool CNameList::MergeName(CNameIndex& index, const String& name, Bool negated, BaseTag* origin) {
+  CNameListNode* known = FindKnown(index, name);
+  if (known) {
+    known->negated = negated;
+    return TRUE;
+  }
+  CNameListNode* added = AppendName(name, negated, origin);
+  if (added) index.Add(&added->name, added);
+  return added != nullptr;
+}
+
+// *pending is the "!" waiting for the next name; a null index reads
+// without merge.
+Bool CNameList::ReadToken(const String& token, LONG type, const NameReading& reading, Bool* pending) {
   switch (type) {
     case TOKEN_NAME:
     case TOKEN_QUOTED_NAME: {
       const Bool negated = *pending;
       *pending = FALSE;
-      CNameListNode* known = merge ? FindByName(token) : nullptr;
-      if (known) {
-        known->negated = negated;
-        return TRUE;
-      }
-      if (AppendName(token, negated, origin)) return TRUE;
-      PrintLines(IDS_NAMELIST_ERROR, IDS_NO_MEMORY);
+      const Bool added = reading.index ? MergeName(*reading.index, token, negated, reading.origin)
+                                       : AppendName(token, negated, reading.origin) != nullptr;
+      if (added) return TRUE;
+      reading.lines->Print(IDS_NAMELIST_ERROR, IDS_NO_MEMORY);
       return FALSE;
     }
     case TOKEN_OPERATOR:
       if (token != "!") {
-        PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_OPERATOR, token);
+        reading.lines->Print(IDS_NAMELIST_ERROR, IDS_NAMES_OPERATOR, token);
         return FALSE;
       }
       if (*pending) {
-        PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_DOUBLE_NOT);
+        reading.lines->Print(IDS_NAMELIST_ERROR, IDS_NAMES_DOUBLE_NOT);
         return FALSE;
       }
       *pending = TRUE;
       return TRUE;
     case TOKEN_SEPARATOR: return TRUE;
-    default: PrintLines(IDS_NAMELIST_ERROR, IDS_NAMES_TOKEN, token); return FALSE;
+    default: reading.lines->Print(IDS_NAMELIST_ERROR, IDS_NAMES_TOKEN, token); return FALSE;
   }
 }
 
-Bool CNameList::ReadFromString(String text, Bool merge, BaseTag* origin) {
+Bool CNameList::ReadNames(const String& text, CNameIndex* index, BaseTag* origin) {
+  CTextErrorLines lines;
+  const NameReading reading{index, origin, &lines};
   Bool result = TRUE;
   Bool pending = FALSE;
   LONG pos = 0;
   for (;;) {
     LONG type = TOKEN_NONE, status = TOKEN_END;
     const String token = GetNextToken(text, &pos, &type, &status);
-    if (status == TOKEN_END) return result;
+    if (status == TOKEN_END) break;
     if (status == TOKEN_ERROR) {
-      PrintTokenizerError(type, token);
+      PrintTokenizerError(lines, type, token);
       result = FALSE;
-    } else if (!ReadToken(token, type, merge, origin, &pending)) {
+    } else if (!ReadToken(token, type, reading, &pending)) {
       result = FALSE;
     }
   }
+  lines.PrintSkipped();
+  return result;
 }
 
-Bool CNameList::ReadFromTag(BaseTag* tag, Bool merge) {
-  if (!tag) return TRUE;
-  if (ReadFromString(NamesOf(tag), merge, tag)) return TRUE;
+Bool CNameList::ReadFromString(String text, Bool merge, BaseTag* origin) {
+  if (!merge) return ReadNames(text, nullptr, origin);
+  CNameIndex index;
+  IndexNames(index);
+  return ReadNames(text, &index, origin);
+}
+
+Bool CNameList::ReadTagNames(BaseTag* tag, CNameIndex* index) {
+  if (ReadNames(NamesOf(tag), index, tag)) return TRUE;
   PrintNumbered(IDS_NAMES_IN_TAG, tag->GetName());
   return FALSE;
 }
 
+Bool CNameList::ReadFromTag(BaseTag* tag, Bool merge) {
+  if (!tag) return TRUE;
+  if (!merge) return ReadTagNames(tag, nullptr);
+  CNameIndex index;
+  IndexNames(index);
+  return ReadTagNames(tag, &index);
+}
+
+// One index serves all the tags: an object may carry many.
 Bool CNameList::ReadFromObject(BaseObject* op, Bool merge) {
   if (!op) return TRUE;
+  CNameIndex index;
+  if (merge) IndexNames(index);
   Bool result = TRUE;
   for (BaseTag* tag = FindTag(op, ID_NAMEDSTRUCTURETAG); tag; tag = FindNextTag(tag, ID_NAMEDSTRUCTURETAG))
-    if (!ReadFromTag(tag, merge)) result = FALSE;
+    if (!ReadTagNames(tag, merge ? &index : nullptr)) result = FALSE;
   if (!result) PrintNumbered(IDS_NAMES_OF_OBJECT, GetObjectPath(op));
   return result;
 }
@@ -180,24 +220,80 @@ Bool CNameList::WriteToObject(BaseObject* op, Bool useFirstTag) {
 
 Bool CNameList::MergeFrom(const CNameList* other) {
   if (!other) return TRUE;
+  CNameIndex index;
+  IndexNames(index);
   Bool result = TRUE;
   for (CNameListNode* entry = other->GetFirst(); entry; entry = entry->GetNext()) {
-    CNameListNode* known = FindByName(entry->name);
-    if (known) {
-      known->negated = entry->negated;
-    } else if (!AppendName(entry->name, entry->negated, entry->originTag)) {
-      PrintLines(IDS_NAMELIST_MERGE, IDS_NO_MEMORY);
-      result = FALSE;
-    }
+    if (MergeName(index, entry->name, entry->negated, entry->originTag)) continue;
+    PrintLines(IDS_NAMELIST_MERGE, IDS_NO_MEMORY);
+    result = FALSE;
   }
   return result;
 }
 
+// The entries of each name in list order: the front one is the one a search
+// from the front finds, and the next takes its place when it goes. Unlinked
+// entries are deleted only at the end, since their names key the index.
+class CNameList::NameChains {
+ public:
+  explicit NameChains(CNameList& list) : list_(list), count_(list.GetCount()), entries_(NewMem<Entry>(count_)) {
+    if (!entries_) return;
+    LONG i = 0;
+    for (CNameListNode* node : list) {
+      entries_[i] = Entry{node, -1, i, i, FALSE};
+      if (Entry* head = heads_.Find(node->name)) {
+        entries_[head->last].next = i;
+        head->last = i;
+      } else {
+        heads_.Add(&node->name, &entries_[i]);
+      }
+      ++i;
+    }
+  }
+  ~NameChains() {
+    for (LONG i = 0; i < count_ && entries_; ++i)
+      if (entries_[i].unlinked) DeleteObj(entries_[i].node);
+    DeleteMem(entries_);
+  }
+  NameChains(const NameChains&) = delete;
+  NameChains& operator=(const NameChains&) = delete;
+
+  Bool IsUsable() const { return (entries_ || count_ == 0) && heads_.IsUsable(); }
+  void RemoveFront(const CNameListNode* entry) {
+    Entry* head = heads_.Find(entry->name);
+    if (!head || head->front < 0) return;
+    Entry& front = entries_[head->front];
+    if (!SameFlag(front.node->negated, entry->negated)) return;
+    head->front = front.next;
+    front.unlinked = TRUE;
+    list_.Remove(front.node);
+  }
+
+ private:
+  struct Entry {
+    CNameListNode* node;
+    LONG next;
+    LONG last;   // of a chain's head: its last entry
+    LONG front;  // of a chain's head: its front entry still in the list
+    Bool unlinked;
+  };
+
+  CNameList& list_;
+  LONG count_;
+  Entry* entries_;
+  TextIndexOf<Entry> heads_;
+};
+
 void CNameList::RemoveNames(const CNameList* other) {
   if (!other) return;
+  NameChains chains(*this);
   // The next entry is taken first: other may be this list.
   for (CNameListNode *entry = other->GetFirst(), *next = nullptr; entry; entry = next) {
     next = entry->GetNext();
+    if (chains.IsUsable()) {
+      chains.RemoveFront(entry);
+      continue;
+    }
     CNameListNode* known = FindByName(entry->name);
     if (known && SameFlag(known->negated, entry->negated)) RemoveAndDelete(known);
   }

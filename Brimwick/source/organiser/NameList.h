@@ -2,6 +2,9 @@
 #define BRIMWICK_NAME_LIST_H
 
 #include "../foundation/MiniList.h"
+#include "../foundation/TextIndex.h"
+
+class CTextErrorLines;
 
 // One structure name of an object: its name without quotes (escapes as
 // written), whether it is withdrawn with "!", and the NamedStructureTag it
@@ -49,8 +52,25 @@ class CNameList : public MiniListOf<CNameListNode> {
   CNameListNode* FindEntry(String name, LONG* state) const;
 
  private:
-  Bool ReadToken(const String& token, LONG type, Bool merge, BaseTag* origin, Bool* pending);
-  Bool AppendName(const String& name, Bool negated, BaseTag* origin);
+  using CNameIndex = TextIndexOf<CNameListNode>;
+  class NameChains;
+  // Where the names of one text go: a null index reads without merge.
+  struct NameReading {
+    CNameIndex* index;
+    BaseTag* origin;
+    CTextErrorLines* lines;
+  };
+
+  Bool ReadNames(const String& text, CNameIndex* index, BaseTag* origin);
+  Bool ReadTagNames(BaseTag* tag, CNameIndex* index);
+  Bool ReadToken(const String& token, LONG type, const NameReading& reading, Bool* pending);
+  // Null without memory.
+  CNameListNode* AppendName(const String& name, Bool negated, BaseTag* origin);
+  void IndexNames(CNameIndex& index) const;
+  // The front entry of name; searched from the front once the index is unusable.
+  CNameListNode* FindKnown(const CNameIndex& index, const String& name) const;
+  // FALSE when a new entry cannot be made.
+  Bool MergeName(CNameIndex& index, const String& name, Bool negated, BaseTag* origin);
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "PoseList.h"
 
+#include <utility>
+
 #include "../foundation/ConsoleLines.h"
 #include "BaseClasses/CharHelpers.h"
 #include "BrimwickIds.h"
@@ -59,11 +61,28 @@ Bool IsBarePoseEntry(const String& entry) {
 
 void PrintReadError(const CHAR* text) { GePrint(String("[CPoseList::ReadFromContainer()] ") + text); }
 
+Bool IsEntryString(LONG id) { return id >= POSESTORAGETAG_FIRST_ENTRY; }
+
 // Removes the entries from the first entry string on, whatever their number.
+// The other entries are copied into a new container that then takes the
+// place of the old one: removing the entries one by one searches the
+// container from the front for each. Without memory for the copy they are
+// removed one by one after all.
 void RemoveEntryStrings(BaseContainer* container) {
+  BaseContainer kept(container->GetId());
+  LONG keptCount = 0;
+  for (LONG index = 0; index < container->GetEntryCount(); ++index) {
+    if (IsEntryString(container->GetIndexId(index))) continue;
+    kept.SetData(container->GetIndexId(index), *container->GetIndexData(index));
+    ++keptCount;
+  }
+  if (kept.GetEntryCount() == keptCount) {
+    *container = std::move(kept);
+    return;
+  }
   for (LONG index = container->GetEntryCount() - 1; index >= 0; --index) {
     const LONG id = container->GetIndexId(index);
-    if (id >= POSESTORAGETAG_FIRST_ENTRY) container->RemoveData(id);
+    if (IsEntryString(id)) container->RemoveData(id);
   }
 }
 

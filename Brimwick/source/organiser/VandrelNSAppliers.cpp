@@ -2,6 +2,7 @@
 
 #include "../foundation/NameExpressionMatch.h"
 #include "../foundation/UnicodeStrings.h"
+#include "../foundation/WalkPath.h"
 #include "BaseClasses/ScopedOwner.h"
 #include "BrimwickIds.h"
 #include "LayerList.h"
@@ -13,9 +14,9 @@ namespace {
 Bool IsObject(BaseObject* op) { return op != nullptr; }
 
 // FALSE when op's names or the expression could not be evaluated.
-Bool Match(ParseNode* expression, Bool ownOnly, BaseObject* op, Bool* matches) {
+Bool Match(CInheritedNameMatch& match, Bool ownOnly, BaseObject* op, Bool* matches) {
   LONG ok = TRUE;
-  *matches = ObjectMatchesExpression(expression, &ok, ownOnly, op, nullptr);
+  *matches = match.Matches(op, ownOnly, &ok);
   return ok;
 }
 
@@ -25,49 +26,50 @@ LONG Toggled(LONG mode) {
   return mode;
 }
 
-// A simple layer for name unless one with its expression exists; FALSE
-// without memory.
-Bool AddLayerFor(CLayerList* layers, const String& name) {
+}  // namespace
+
+CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument*) {}
+
+Bool CVandrelNSGenLayerApplier::AddLayerFor(CLayerList* layers, const String& name) {
   const String quoted = AddQuotes(name);
-  if (FindLayerByExpression(layers, quoted, TRUE)) return TRUE;
+  if (simpleLayers_.IsUsable() ? simpleLayers_.Find(quoted) : FindLayerByExpression(layers, quoted, TRUE)) return TRUE;
   CLayerNode* layer = NewObj<CLayerNode>();
   if (!layer) return FALSE;
   layer->simple = TRUE;
   layer->expression = quoted;
   layer->name = name;
   layers->layers.Append(layer);
+  simpleLayers_.Add(&layer->expression, layer);
   return TRUE;
 }
-
-Bool AddLayersFor(CLayerList* layers, const CNameList* names) {
-  for (const CNameListNode* name : *names)
-    if (!AddLayerFor(layers, name->name)) return FALSE;
-  return TRUE;
-}
-
-}  // namespace
-
-CVandrelNSGenLayerApplier::CVandrelNSGenLayerApplier(BaseDocument*) {}
 
 // Withdrawn names count as well: a layer stands for the name itself.
 Bool CVandrelNSGenLayerApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   CLayerList* layers = GetLayerList();
   if (!layers) return FALSE;
+  if (!indexed_) {
+    for (CLayerNode* layer : layers->layers)
+      if (layer->simple) simpleLayers_.Add(&layer->expression, layer);
+    indexed_ = TRUE;
+  }
   OwnedObj<CNameList> names(NewObj<CNameList>());
-  return names && names->ReadFromObject(op, TRUE) && AddLayersFor(layers, names.Get());
+  if (!names || !names->ReadFromObject(op, TRUE)) return FALSE;
+  for (const CNameListNode* name : *names.Get())
+    if (!AddLayerFor(layers, name->name)) return FALSE;
+  return TRUE;
 }
 
 Bool CVandrelNSGenLayerApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
 Bool CVandrelNSGenLayerApplier::ShouldDescend(BaseObject* op) { return IsObject(op); }
 
 CVandrelNSProtectionApplier::CVandrelNSProtectionApplier(BaseDocument*, ParseNode* expression, Bool protect)
-    : expression_(expression), protect_(protect) {}
+    : match_(expression), protect_(protect) {}
 
 Bool CVandrelNSProtectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression_, FALSE, op, &matches)) return FALSE;
+  if (!Match(match_, FALSE, op, &matches)) return FALSE;
   if (!matches) return TRUE;
   if (protect_) return FindTag(op, Tprotection) || op->MakeTag(Tprotection);
   while (FindTag(op, Tprotection)) op->KillTag(Tprotection, 0);
@@ -79,18 +81,40 @@ Bool CVandrelNSProtectionApplier::ShouldDescend(BaseObject* op) { return IsObjec
 
 CVandrelNSSelectionApplier::CVandrelNSSelectionApplier(BaseDocument* doc, ParseNode* expression,
                                                        const NSSelectionRequest& request)
-    : doc_(doc), expression_(expression), request_(request) {}
+    : doc_(doc), match_(expression), request_(request) {}
 
+// Every object goes on the path, so that the next one finds its parent there.
 Bool CVandrelNSSelectionApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
+  if (pathUsable_ && !Reach(op)) pathUsable_ = FALSE;
   Bool matches = FALSE;
-  if (!Match(expression_, request_.walk.ownOnly, op, &matches)) return FALSE;
+  if (!Match(match_, request_.walk.ownOnly, op, &matches)) return FALSE;
   if (!matches) return TRUE;
   const NSSelectionMode mode = request_.mode;
   if (mode == NS_SELECT_AND_UNFOLD || mode == NS_SELECT_ONLY)
     doc_->SetActiveObject(op, request_.select ? SELECTION_ADD : SELECTION_SUB);
-  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) ExpandParents(op, request_.walk.respectBlocking);
+  if (mode == NS_SELECT_AND_UNFOLD || mode == NS_UNFOLD_ONLY) UnfoldParents(op);
   return TRUE;
+}
+
+Bool CVandrelNSSelectionApplier::Reach(BaseObject* op) {
+  const LONG keep = LevelsToKeep(path_, op);
+  path_.Truncate(keep);
+  if (unfoldedLevels_ > keep) unfoldedLevels_ = keep;
+  if (!CollectMissingLevels(path_, keep, op, missing_)) return FALSE;
+  for (LONG i = missing_.GetCount() - 1; i >= 0; --i)
+    if (!path_.Append(PathLevel{missing_[i]})) return FALSE;
+  return TRUE;
+}
+
+// Unfolding sets a bit, so a parent unfolded once needs nothing more. Without
+// memory for the path every parent is unfolded again.
+void CVandrelNSSelectionApplier::UnfoldParents(BaseObject* op) {
+  if (!pathUsable_) return ExpandParents(op, request_.walk.respectBlocking);
+  const LONG parents = path_.GetCount() - 1;
+  for (LONG level = parents - 1; level >= unfoldedLevels_; --level)
+    ExpandParent(path_[level].object, request_.walk.respectBlocking);
+  unfoldedLevels_ = parents;
 }
 
 Bool CVandrelNSSelectionApplier::ShouldApply(BaseObject* op) { return IsObject(op); }
@@ -98,7 +122,7 @@ Bool CVandrelNSSelectionApplier::ShouldDescend(BaseObject* op) { return IsObject
 
 CVandrelNSVisibilityApplier::CVandrelNSVisibilityApplier(BaseDocument* doc, ParseNode* expression,
                                                          const NSVisibilityRequest& request)
-    : doc_(doc), expression_(expression), request_(request) {}
+    : doc_(doc), match_(expression), request_(request) {}
 
 Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const {
   switch (request_.mode) {
@@ -122,7 +146,7 @@ Bool CVandrelNSVisibilityApplier::NewModes(BaseObject* op, Bool matches, LONG* e
 Bool CVandrelNSVisibilityApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
   Bool matches = FALSE;
-  if (!Match(expression_, request_.walk.ownOnly, op, &matches)) return FALSE;
+  if (!Match(match_, request_.walk.ownOnly, op, &matches)) return FALSE;
   LONG editorMode = MODE_UNDEF, renderMode = MODE_UNDEF;
   if (!NewModes(op, matches, &editorMode, &renderMode)) return TRUE;
   if (doc_) doc_->AddUndo(UNDO_CHANGE_SMALL, op);

@@ -1,7 +1,10 @@
 #ifndef BRIMWICK_VANDREL_NS_APPLIERS_H
 #define BRIMWICK_VANDREL_NS_APPLIERS_H
 
+#include "../foundation/GrowingArray.h"
+#include "../foundation/NameExpressionMatch.h"
 #include "../foundation/ParseNode.h"
+#include "../foundation/TextIndex.h"
 #include "../foundation/VandrelApplier.h"
 #include "NamedStructureRequests.h"
 
@@ -10,6 +13,9 @@
 // and fail on an object whose names or expression could not be evaluated,
 // which the evaluator has already reported on the console. None of them
 // shows anything itself.
+
+class CLayerList;
+class CLayerNode;
 
 // Adds to the global layer list a simple layer for every structure name of
 // the visited objects that has none yet.
@@ -20,6 +26,16 @@ class CVandrelNSGenLayerApplier : public CVandrelApplier {
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
   Bool ShouldDescend(BaseObject* op) override;
+
+ private:
+  // A simple layer for name unless one with its expression exists; FALSE
+  // without memory.
+  Bool AddLayerFor(CLayerList* layers, const String& name);
+
+  // The simple layers by expression, those there before the walk and those
+  // it adds; made on the first object.
+  TextIndexOf<CLayerNode> simpleLayers_;
+  Bool indexed_ = FALSE;
 };
 
 // Gives the matching objects one protection tag, or takes all of them away.
@@ -34,7 +50,7 @@ class CVandrelNSProtectionApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  ParseNode* expression_;
+  CInheritedNameMatch match_;
   LONG protect_;
 };
 
@@ -50,9 +66,23 @@ class CVandrelNSSelectionApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
+  struct PathLevel {
+    BaseObject* object;
+  };
+  // Makes op the last level of the walk's path; FALSE without memory.
+  Bool Reach(BaseObject* op);
+  // Unfolds op's parents, on the path above op (its last level), up to
+  // those this walk has unfolded already.
+  void UnfoldParents(BaseObject* op);
+
   BaseDocument* doc_;
-  ParseNode* expression_;
+  CInheritedNameMatch match_;
   NSSelectionRequest request_;
+  GrowingArray<PathLevel> path_;
+  GrowingArray<BaseObject*> missing_;
+  Bool pathUsable_ = TRUE;
+  // The first levels of the path whose objects are unfolded.
+  LONG unfoldedLevels_ = 0;
 };
 
 // Sets the editor and render visibility of the matching objects, and with
@@ -73,7 +103,7 @@ class CVandrelNSVisibilityApplier : public CVandrelApplier {
   Bool NewModes(BaseObject* op, Bool matches, LONG* editorMode, LONG* renderMode) const;
 
   BaseDocument* doc_;
-  ParseNode* expression_;
+  CInheritedNameMatch match_;
   NSVisibilityRequest request_;
 };
 

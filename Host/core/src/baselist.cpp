@@ -77,6 +77,7 @@ GeListNode::GeListNode() : children_(this, nullptr) {}
 GeListNode::~GeListNode() { Remove(); }
 
 void GeListNode::Link(GeListHead* head, GeListNode* prev, GeListNode* next) {
+  host::NoteHierarchyChange();
   head_ = head;
   prev_ = prev;
   next_ = next;
@@ -92,6 +93,7 @@ void GeListNode::Link(GeListHead* head, GeListNode* prev, GeListNode* next) {
 
 void GeListNode::Remove() {
   if (!head_) return;
+  host::NoteHierarchyChange();
   if (prev_)
     prev_->next_ = next_;
   else

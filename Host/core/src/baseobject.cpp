@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <new>
+#include <vector>
 
 #include "c4d_basedocument.h"
 #include "c4d_baseobject.h"
@@ -6,6 +8,83 @@
 #include "c4d_memory.h"
 #include "ge_math.h"
 #include "host/elements.h"
+
+namespace {
+
+// The documents of the objects asked for since the hierarchy last changed:
+// a walk over a deep branch asks for the document of every object, and each
+// answer would otherwise climb to the top. An open table of node and
+// document, kept at most half full: no allocation per node.
+class DocumentCache {
+ public:
+  // Forgets everything when the hierarchy has changed since the last call.
+  void Validate(LLONG version) {
+    if (version_ == version) return;
+    std::vector<Slot>().swap(slots_);
+    count_ = 0;
+    version_ = version;
+  }
+  // FALSE when node is not remembered.
+  bool Find(const GeListNode* node, BaseDocument** doc) const {
+    if (slots_.empty()) return false;
+    const Slot& slot = slots_[SlotOf(node)];
+    if (!slot.node) return false;
+    *doc = slot.doc;
+    return true;
+  }
+  // Without memory the node is not remembered.
+  void Remember(const GeListNode* node, BaseDocument* doc) {
+    if (2 * (count_ + 1) > slots_.size() && !Grow()) return;
+    Slot& slot = slots_[SlotOf(node)];
+    if (!slot.node) ++count_;
+    slot = Slot{node, doc};
+  }
+
+ private:
+  struct Slot {
+    const GeListNode* node;
+    BaseDocument* doc;
+  };
+  size_t SlotOf(const GeListNode* node) const {
+    const size_t mask = slots_.size() - 1;
+    const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) >> 4;
+    for (size_t i = static_cast<size_t>(bits * 0x9E3779B97F4A7C15ull >> 20) & mask;; i = (i + 1) & mask)
+      if (!slots_[i].node || slots_[i].node == node) return i;
+  }
+  bool Grow() {
+    try {
+      std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size(), Slot{nullptr, nullptr});
+      old.swap(slots_);
+      for (const Slot& slot : old)
+        if (slot.node) slots_[SlotOf(slot.node)] = slot;
+      return true;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
+
+  LLONG version_ = -1;
+  std::vector<Slot> slots_;
+  size_t count_ = 0;
+};
+
+// Never destroyed: documents freed during static destruction still ask.
+DocumentCache& Cache() {
+  static auto* cache = new DocumentCache;
+  return *cache;
+}
+
+LLONG g_hierarchyVersion = 0;
+
+BaseDocument* DocumentOfTop(const GeListNode* top) {
+  GeListHead* head = top->GetListHead();
+  C4DAtom* owner = head ? head->GetOwner() : nullptr;
+  return owner && owner->GetType() == Tdocument ? static_cast<BaseDocument*>(owner) : nullptr;
+}
+
+}  // namespace
+
+void host::NoteHierarchyChange() { ++g_hierarchyVersion; }
 
 bool host::IsObjectType(LONG type) { return type == Onull || type == Opolygon || type == Opoint || type == Ospline; }
 
@@ -35,12 +114,22 @@ Bool BaseObject::Message(LONG type, void*) {
   return TRUE;
 }
 
+// The climb stops at the first node whose document is remembered.
 BaseDocument* BaseObject::GetDocument() const {
+  DocumentCache& cache = Cache();
+  cache.Validate(g_hierarchyVersion);
   const GeListNode* top = this;
-  while (top->GetUp()) top = top->GetUp();
-  GeListHead* head = top->GetListHead();
-  C4DAtom* owner = head ? head->GetOwner() : nullptr;
-  return owner && owner->GetType() == Tdocument ? static_cast<BaseDocument*>(owner) : nullptr;
+  BaseDocument* doc = nullptr;
+  while (!cache.Find(top, &doc)) {
+    if (!top->GetUp()) {
+      doc = DocumentOfTop(top);
+      top = nullptr;
+      break;
+    }
+    top = top->GetUp();
+  }
+  for (const GeListNode* node = this; node != top; node = node->GetUp()) cache.Remember(node, doc);
+  return doc;
 }
 
 Vector BaseObject::GetPos() const { return pos_; }

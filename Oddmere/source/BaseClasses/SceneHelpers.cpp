@@ -11,10 +11,11 @@ String GetObjectPath(BaseObject* object) {
 
 void ExpandParents(BaseObject* object, Bool respectBlockFolding) {
   if (!object) return;
-  for (BaseObject* up = object->GetUp(); up; up = up->GetUp()) {
-    if (respectBlockFolding && FindTag(up, ID_BLOCKFOLDINGTAG)) continue;
-    up->SetBit(OBJECT_FOLD_BIT);
-  }
+  for (BaseObject* up = object->GetUp(); up; up = up->GetUp()) ExpandParent(up, respectBlockFolding);
+}
+
+void ExpandParent(BaseObject* parent, Bool respectBlockFolding) {
+  if (!respectBlockFolding || !FindTag(parent, ID_BLOCKFOLDINGTAG)) parent->SetBit(OBJECT_FOLD_BIT);
 }
 
 BaseObject* GetNextInBranch(BaseObject* op, BaseObject* stop, Bool descend) {

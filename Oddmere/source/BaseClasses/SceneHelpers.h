@@ -15,6 +15,8 @@ String GetObjectPath(BaseObject* object);
 // Shows the object's ancestors unfolded; with respectBlockFolding an ancestor
 // that carries a BlockFoldingTag is skipped, the walk goes on above it.
 void ExpandParents(BaseObject* object, Bool respectBlockFolding);
+// Shows one ancestor unfolded as ExpandParents does.
+void ExpandParent(BaseObject* parent, Bool respectBlockFolding);
 
 // The object after op in pre-order without leaving the branch of stop (null:
 // the whole document): op's first child when descend, else the next sibling

@@ -17,6 +17,9 @@ BaseList2D* FindElement(LLONG serial);
 // return null, the host is out of memory.
 bool IsObjectType(LONG type);
 bool IsTagType(LONG type);
+// Called on every change of a chain of nodes: what the host remembers about
+// the hierarchy is forgotten then.
+void NoteHierarchyChange();
 
 }  // namespace host
 
