@@ -1,7 +1,9 @@
 #include "Parser.h"
 
+#include <new>
 #include <vector>
 
+#include "BaseClasses/ScopedOwner.h"
 #include "ConsoleLines.h"
 #include "SRNode.h"
 #include "Tokenizer.h"
@@ -213,9 +215,15 @@ class CExpressionParser {
     Push(entry);
   }
 
+  // The stack owns the entry either way; without room to note it beside the
+  // stack the parse ends as out of memory.
   void Push(SRNode* entry) {
     stack_->Append(entry);
-    operators_.push_back(entry);
+    try {
+      operators_.push_back(entry);
+    } catch (const std::bad_alloc&) {
+      Fail(PARSE_ERROR_MEMORY);
+    }
   }
 
   // Every reduction turns the operator or "(" entry nearest to the top into
@@ -266,13 +274,11 @@ String ParseError::ToString() const {
 ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error) {
   ParseError failure;
   ParseNode* tree = nullptr;
-  ParseStack* stack = NewObj<ParseStack>();
-  if (stack) {
-    tree = CExpressionParser(text, nodeClass, stack).Run(&failure);
-    DeleteObj(stack);
-  } else {
+  OwnedObj<ParseStack> stack(NewObj<ParseStack>());
+  if (stack)
+    tree = CExpressionParser(text, nodeClass, stack.Get()).Run(&failure);
+  else
     failure.code = PARSE_ERROR_MEMORY;
-  }
   if (error) *error = failure;
   return tree;
 }

@@ -1,6 +1,7 @@
 #include "RegExprCompiler.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "BaseClasses/CharHelpers.h"
@@ -75,20 +76,24 @@ struct TextParts {
 
 // For each opening mark the position of its closing mark, -1 when it has
 // none. A bracket pair's inside is balanced wherever the pair stands, so one
-// pass over the whole pattern serves every part of it.
-std::vector<LONG> MatchBrackets(const String& text) {
-  std::vector<LONG> closes(static_cast<size_t>(text.GetLength()), -1);
-  std::vector<LONG> open;
-  for (LONG pos = 0; pos < text.GetLength(); ++pos) {
-    const UWORD c = text.GetChr(pos);
-    if (c == REGEXPR_MARK_OPEN) {
-      open.push_back(pos);
-    } else if (c == REGEXPR_MARK_CLOSE && !open.empty()) {
-      closes[static_cast<size_t>(open.back())] = pos;
-      open.pop_back();
+// pass over the whole pattern serves every part of it. FALSE without memory.
+Bool MatchBrackets(const String& text, std::vector<LONG>& closes) {
+  try {
+    closes.assign(static_cast<size_t>(text.GetLength()), -1);
+    std::vector<LONG> open;
+    for (LONG pos = 0; pos < text.GetLength(); ++pos) {
+      const UWORD c = text.GetChr(pos);
+      if (c == REGEXPR_MARK_OPEN) {
+        open.push_back(pos);
+      } else if (c == REGEXPR_MARK_CLOSE && !open.empty()) {
+        closes[static_cast<size_t>(open.back())] = pos;
+        open.pop_back();
+      }
     }
+  } catch (const std::bad_alloc&) {
+    return FALSE;
   }
-  return closes;
+  return TRUE;
 }
 
 // The position of the first mark at or after from; end when none.
@@ -201,7 +206,14 @@ const RegExprKeyword* FindKeyword(const String& name) {
 // One compilation: the pattern and where each of its opening marks closes.
 class CRegExprCompiler {
  public:
-  explicit CRegExprCompiler(const String& pattern) : text_(pattern), closes_(MatchBrackets(pattern)) {}
+  explicit CRegExprCompiler(const String& pattern) : text_(pattern) {}
+
+  // FALSE, after the message, without memory to pair the brackets.
+  Bool PairBrackets() {
+    if (MatchBrackets(text_, closes_)) return TRUE;
+    PrintRegExprError(REGEXPR_ERROR_NO_MEMORY, String());
+    return FALSE;
+  }
 
   RegExprNode* Compile(TextRange range, LONG level) {
     if (level >= REGEXPR_MAX_LEVELS) {
@@ -304,19 +316,24 @@ class CRegExprCompiler {
   }
 
   const String& text_;
-  const std::vector<LONG> closes_;
+  std::vector<LONG> closes_;
 };
 
 TextRange WholeText(const String& text) { return {0, text.GetLength()}; }
 
 }  // namespace
 
-RegExprNode* CompileRegExpr(const String& pattern) { return CRegExprCompiler(pattern).Compile(WholeText(pattern), 0); }
+RegExprNode* CompileRegExpr(const String& pattern) {
+  CRegExprCompiler compiler(pattern);
+  return compiler.PairBrackets() ? compiler.Compile(WholeText(pattern), 0) : nullptr;
+}
 
 LONG SplitRegExprText(const String& text, String& prefix, String& group, String& between, String& rest,
                       String& suffix) {
   TextParts parts;
-  const LONG code = SplitTextRange(text, MatchBrackets(text), WholeText(text), parts);
+  std::vector<LONG> closes;
+  const LONG code =
+      MatchBrackets(text, closes) ? SplitTextRange(text, closes, WholeText(text), parts) : REGEXPR_ERROR_NO_MEMORY;
   prefix = TextOf(text, parts.prefix);
   group = TextOf(text, parts.group);
   between = TextOf(text, parts.between);

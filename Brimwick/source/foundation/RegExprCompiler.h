@@ -31,14 +31,16 @@
 // chain: each one costs the compiler, Dump and the tree one more level.
 constexpr LONG REGEXPR_MAX_LEVELS = 256;
 
-// The tree of the pattern, owned by the caller; null after a message box,
-// or silently for a lone group whose keyword builds no node.
+// The tree of the pattern, owned by the caller; null after a message box
+// (also without memory), or silently for a lone group whose keyword builds
+// no node.
 RegExprNode* CompileRegExpr(const String& pattern);
 
 // Cuts text around its first wildcard or outermost group: prefix before it,
 // group (the wildcard, or the inside of the brackets), between up to the
 // next mark, rest from that mark to the last mark, suffix after the last
-// mark. REGEXPR_OK, REGEXPR_ERROR_BRACKETS or REGEXPR_ERROR_SEPARATOR.
+// mark. REGEXPR_OK, REGEXPR_ERROR_BRACKETS or REGEXPR_ERROR_SEPARATOR;
+// REGEXPR_ERROR_NO_MEMORY, with every part empty, without memory.
 LONG SplitRegExprText(const String& text, String& prefix, String& group, String& between, String& rest, String& suffix);
 // Cuts a group into its name, its parameters and the nested pattern after
 // its first separator. REGEXPR_OK, REGEXPR_ERROR_NESTING or

@@ -1,6 +1,7 @@
 #include "UnicodeStrings.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "BaseClasses/CharHelpers.h"
@@ -45,20 +46,35 @@ UWORD SpecialOr(UWORD special, UWORD c) { return special ? special : c; }
 // A result gathered a character at a time and handed over as a String
 // once: a String grown by one character at a time makes a temporary String
 // for each and moves its whole text each time it outgrows its room. The
-// room for the longest possible result is taken at the start.
+// room for the longest possible result is taken at the start. Without
+// memory the result is empty.
 class CTextBuilder {
  public:
-  explicit CTextBuilder(size_t most) { units_.reserve(most); }
+  explicit CTextBuilder(size_t most) {
+    try {
+      units_.reserve(most);
+    } catch (const std::bad_alloc&) {
+      failed_ = TRUE;
+    }
+  }
 
-  void Append(UWORD c) { units_.push_back(c); }
+  void Append(UWORD c) {
+    if (failed_) return;
+    try {
+      units_.push_back(c);
+    } catch (const std::bad_alloc&) {
+      failed_ = TRUE;
+    }
+  }
   String Text() const {
     String text;
-    text.SetUcBlock(units_.data(), static_cast<LONG>(units_.size()));
+    if (!failed_) text.SetUcBlock(units_.data(), static_cast<LONG>(units_.size()));
     return text;
   }
 
  private:
   std::vector<UWORD> units_;
+  Bool failed_ = FALSE;
 };
 
 size_t Length(const String& text) { return static_cast<size_t>(text.GetLength()); }

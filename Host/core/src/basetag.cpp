@@ -3,6 +3,7 @@
 #include "c4d_memory.h"
 #include "c4d_nodedata.h"
 #include "host/elements.h"
+#include "host/plugin_calls.h"
 #include "host/registry.h"
 
 bool host::IsTagType(LONG type) { return type == Tprotection || host::Registry::Get().FindTag(type); }
@@ -12,14 +13,16 @@ BaseTag* BaseTag::Alloc(LONG type) {
   if (type == Tprotection) return NewObj<BaseTag>(type, nullptr);
   const host::TagPlugin* plugin = host::Registry::Get().FindTag(type);
   if (!plugin) return nullptr;
-  NodeData* instance = plugin->values.allocator();
+  const HostResource* owner = plugin->values.resource;
+  NodeData* instance = host::CallPlugin(owner, "the tag allocator", static_cast<NodeData*>(nullptr),
+                                        [&] { return plugin->values.allocator(); });
   if (!instance) return nullptr;
   BaseTag* tag = NewObj<BaseTag>(type, instance);
   if (!tag) {
     DeleteObj(instance);
     return nullptr;
   }
-  if (!instance->Init(tag)) DeleteObj(tag);
+  if (!host::CallPlugin(owner, "NodeData::Init", Bool(FALSE), [&] { return instance->Init(tag); })) DeleteObj(tag);
   return tag;
 }
 
@@ -34,7 +37,10 @@ LONG BaseTag::GetType() const { return type_; }
 Bool BaseTag::IsInstanceOf(LONG type) const { return type == type_ || type == Tbase; }
 
 Bool BaseTag::Message(LONG type, void* data) {
-  return instance_ ? instance_->Message(this, type, data) : C4DAtom::Message(type, data);
+  if (!instance_) return C4DAtom::Message(type, data);
+  const host::TagPlugin* plugin = host::Registry::Get().FindTag(type_);
+  return host::CallPlugin(plugin ? plugin->values.resource : nullptr, "NodeData::Message", Bool(FALSE),
+                          [&] { return instance_->Message(this, type, data); });
 }
 
 BaseObject* BaseTag::GetObject() const {

@@ -1,6 +1,8 @@
 #include "host/dialogs.h"
 
 #include "dialog_window.h"
+#include "host/plugin_calls.h"
+#include "host/registry.h"
 
 namespace host {
 namespace {
@@ -27,6 +29,34 @@ GeData InitialValue(const GadgetEntry& entry) {
 
 }  // namespace
 
+const HostResource* DialogPlugin(const DialogWindow& window) {
+  if (window.resource) return window.resource;
+  const CommandPlugin* command = Registry::Get().FindCommand(window.pluginId);
+  return command ? command->values.resource : nullptr;
+}
+
+namespace {
+
+template <typename Result, typename Call>
+Result CallDialog(GeDialog* dialog, const char* what, Result fallback, Call&& call) {
+  DialogWindow* window = WindowOf(dialog);
+  return CallPlugin(window ? DialogPlugin(*window) : nullptr, what, fallback, call);
+}
+
+}  // namespace
+
+LONG SendDialogMessage(GeDialog* dialog, const BaseContainer& msg, BaseContainer& result) {
+  return CallDialog(dialog, "GeDialog::Message", LONG(FALSE), [&] { return dialog->Message(msg, result); });
+}
+
+Bool SendDialogCoreMessage(GeDialog* dialog, LONG id, const BaseContainer& msg) {
+  return CallDialog(dialog, "GeDialog::CoreMessage", Bool(FALSE), [&] { return dialog->CoreMessage(id, msg); });
+}
+
+Bool AskDialogClose(GeDialog* dialog) {
+  return CallDialog(dialog, "GeDialog::AskClose", Bool(TRUE), [&] { return dialog->AskClose(); });
+}
+
 void SetModalRunner(ModalRunner runner) { g_modalRunner = runner; }
 
 void RunModal(GeDialog* dialog) {
@@ -48,6 +78,7 @@ bool LoadDialogGadgets(GeDialog* dialog, const HostResource* resource, LONG id) 
     window->gadgets.push_back(gadget);
   }
   if (loaded.title.GetLength() > 0) window->title = loaded.title;
+  window->resource = resource;
   return true;
 }
 

@@ -1,23 +1,26 @@
 #include "host/evaluate.h"
 
 #include "c4d_nodedata.h"
+#include "host/plugin_calls.h"
 #include "host/registry.h"
 #include "host/walk.h"
 
 namespace host {
 namespace {
 
-bool IsEvaluated(const BaseTag* tag) {
+const TagPlugin* EvaluatedPlugin(const BaseTag* tag) {
   const TagPlugin* plugin = Registry::Get().FindTag(tag->GetType());
-  return plugin && (plugin->values.info & TAG_EXPRESSION) && tag->GetNodeData();
+  return plugin && (plugin->values.info & TAG_EXPRESSION) && tag->GetNodeData() ? plugin : nullptr;
 }
 
 }  // namespace
 
 LONG ExecuteTag(BaseTag* tag) {
-  if (!IsEvaluated(tag)) return -1;
+  const TagPlugin* plugin = EvaluatedPlugin(tag);
+  if (!plugin) return -1;
   TagData* data = static_cast<TagData*>(tag->GetNodeData());
-  return data->Execute(tag, tag->GetDocument(), tag->GetObject(), nullptr, 0, 0);
+  return CallPlugin(plugin->values.resource, "TagData::Execute", LONG(-1),
+                    [&] { return data->Execute(tag, tag->GetDocument(), tag->GetObject(), nullptr, 0, 0); });
 }
 
 void EvaluateDocument(BaseDocument* doc) {

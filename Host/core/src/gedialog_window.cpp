@@ -1,5 +1,6 @@
 #include "c4d_gedialog.h"
 #include "dialog_window.h"
+#include "host/plugin_calls.h"
 
 GeDialog::GeDialog() { host::AddWindow(this); }
 GeDialog::~GeDialog() { host::RemoveWindow(this); }
@@ -15,7 +16,9 @@ Bool GeDialog::Open(Bool async, LONG pluginid, LONG, LONG, LONG, LONG, LONG subi
   window->DiscardLayout();
   // The layout's calls may already reach gadgets, so the window counts as open.
   window->open = true;
-  if (!CreateLayout() || !InitValues()) {
+  const HostResource* plugin = host::DialogPlugin(*window);
+  const auto layout = [&] { return CreateLayout() && InitValues(); };
+  if (!host::CallPlugin(plugin, "GeDialog::CreateLayout", false, layout)) {
     window->DiscardLayout();
     window->open = false;
     return FALSE;

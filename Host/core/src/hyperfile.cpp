@@ -11,6 +11,7 @@
 struct HyperFile::Impl {
   bool writing = false;
   bool error = false;
+  bool outOfMemory = false;
   host::Bytes out;
   int64_t writesLeft = -1;  // < 0: no limit
   const unsigned char* data = nullptr;
@@ -18,11 +19,17 @@ struct HyperFile::Impl {
   size_t pos = 0;
 
   bool Put(HyperFileValue kind, const void* bytes, size_t count) {
-    if (!Writable()) return false;
+    unsigned char* at = PutKind(kind, count);
+    if (at) std::memcpy(at, bytes, count);
+    return at != nullptr;
+  }
+
+  // The kind byte of a new item, and room for its count bytes after it.
+  unsigned char* PutKind(HyperFileValue kind, size_t count) {
+    if (!Writable()) return nullptr;
     unsigned char* at = Grow(1 + count);
-    *at = static_cast<unsigned char>(kind);
-    std::memcpy(at + 1, bytes, count);
-    return true;
+    if (at) *at++ = static_cast<unsigned char>(kind);
+    return at;
   }
 
   // Counts the item against the limit of FailWritesAfter.
@@ -38,10 +45,17 @@ struct HyperFile::Impl {
 
   // Room for count more bytes at the end of what is written. Growing well
   // past the need keeps the items after a long run from copying it again.
+  // Without memory: null, and the file keeps the error, so that a data
+  // type's write that fails cannot be overlooked.
   unsigned char* Grow(size_t count) {
     const size_t used = out.size();
-    if (count > out.capacity() - used) out.reserve(std::max(2 * out.capacity(), used + count + (used + count) / 2));
-    out.resize(used + count);
+    try {
+      if (count > out.capacity() - used) out.reserve(std::max(2 * out.capacity(), used + count + (used + count) / 2));
+      out.resize(used + count);
+    } catch (const std::bad_alloc&) {
+      error = outOfMemory = true;
+      return nullptr;
+    }
     return out.data() + used;
   }
 
@@ -112,10 +126,11 @@ Bool HyperFile::WriteVector(const Vector& value) {
 
 Bool HyperFile::WriteString(const String& value) {
   const LONG count = value.GetLength();
-  std::vector<unsigned char> bytes(4 + 2 * static_cast<size_t>(count));
-  Store(bytes.data(), count);
-  for (LONG i = 0; i < count; ++i) Store(bytes.data() + 4 + 2 * i, value.GetChr(i));
-  return impl_->Put(HYPERFILEVALUE_STRING, bytes.data(), bytes.size());
+  unsigned char* at = impl_->PutKind(HYPERFILEVALUE_STRING, 4 + 2 * static_cast<size_t>(count));
+  if (!at) return FALSE;
+  Store(at, count);
+  for (LONG i = 0; i < count; ++i) Store(at + 4 + 2 * i, value.GetChr(i));
+  return TRUE;
 }
 
 Bool HyperFile::WriteVectors(const Vector* values, LONG count) {
@@ -128,6 +143,7 @@ Bool HyperFile::WriteVectors(const Vector* values, LONG count) {
   }
   if (!impl_->writing || impl_->error) return FALSE;
   unsigned char* at = impl_->Grow(static_cast<size_t>(count) * 13);
+  if (!at) return FALSE;
   for (LONG i = 0; i < count; ++i, at += 13) {
     *at = HYPERFILEVALUE_VECTOR;
     Store(at + 1, values[i].x);
@@ -247,6 +263,8 @@ void BeginRead(HyperFile& file, const unsigned char* data, size_t size) {
 }
 
 void FailWritesAfter(HyperFile& file, int64_t items) { file.GetImpl()->writesLeft = items; }
+
+bool RanOutOfMemory(const HyperFile& file) { return file.GetImpl()->outOfMemory; }
 
 bool AtEnd(const HyperFile& file) { return file.GetImpl()->Left() == 0; }
 

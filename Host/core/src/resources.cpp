@@ -6,20 +6,26 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
+#include <utility>
 
 #include "host/string_codec.h"
 
 namespace host {
 namespace {
 
+// Streams swallow a failed allocation and stop early, so the file is read
+// in one piece of its own size and the count of bytes read checked.
 bool ReadFile(const std::string& path, std::string* content) {
+  std::error_code failure;
+  const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(path), failure);
+  if (failure || size > content->max_size()) return false;
   std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
   if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  *content = buffer.str();
-  return true;
+  content->resize(static_cast<size_t>(size));
+  in.read(content->data(), static_cast<std::streamsize>(size));
+  return static_cast<std::uintmax_t>(in.gcount()) == size;
 }
 
 bool Fail(std::string* error, const std::string& text) {
@@ -59,6 +65,8 @@ bool IsBlank(const std::string& text, size_t from) {
 
 bool ParseStrings(const std::string& content, std::map<LONG, String>* strings, std::string* error) {
   std::istringstream in(content);
+  // A line that finds no memory throws instead of ending the file early.
+  in.exceptions(std::ios::badbit);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     const size_t start = line.find_first_not_of(" \t\r");
@@ -77,13 +85,16 @@ bool ParseStrings(const std::string& content, std::map<LONG, String>* strings, s
     bool valid = true;
     String value = FromUtf8(text, &valid);
     if (!valid) return Fail(error, where + "the text is not UTF-8");
-    if (!strings->emplace(static_cast<LONG>(id), value).second)
+    if (value.GetLength() == 0 && !text.empty()) throw std::bad_alloc();
+    if (!strings->emplace(static_cast<LONG>(id), std::move(value)).second)
       return Fail(error, where + "string " + std::to_string(id) + " is given twice");
   }
   return true;
 }
 
-HostResource* LoadResource(const char* pluginPath, std::string* error) {
+namespace {
+
+HostResource* LoadWholeResource(const char* pluginPath, std::string* error) {
   if (!pluginPath || !*pluginPath) {
     Fail(error, "no plug-in path");
     return nullptr;
@@ -102,6 +113,19 @@ HostResource* LoadResource(const char* pluginPath, std::string* error) {
     return nullptr;
   }
   return resource.release();
+}
+
+}  // namespace
+
+// A resource is loaded whole or not at all: registrations must not find a
+// name missing because its line found no memory.
+HostResource* LoadResource(const char* pluginPath, std::string* error) {
+  try {
+    return LoadWholeResource(pluginPath, error);
+  } catch (const std::bad_alloc&) {
+    Fail(error, "out of memory");
+    return nullptr;
+  }
 }
 
 void FreeResource(HostResource* resource) { delete resource; }

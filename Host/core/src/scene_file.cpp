@@ -12,6 +12,7 @@
 #include "c4d_customdatatype.h"
 #include "host/elements.h"
 #include "host/registry.h"
+#include "host/string_codec.h"
 #include "host/walk.h"
 
 namespace host {
@@ -483,15 +484,28 @@ class SceneReader {
 }  // namespace
 
 bool SaveDocument(BaseDocument* doc, Bytes* out, std::string* error) {
-  HyperFile file;
-  BeginWrite(file);
-  SceneWriter writer(file);
-  if (!doc || !writer.Document(doc)) {
-    if (error) *error = !doc ? "no document" : writer.Error().empty() ? "write failed" : writer.Error();
+  try {
+    HyperFile file;
+    BeginWrite(file);
+    SceneWriter writer(file);
+    // A name or text copied without memory would be written empty.
+    const int64_t stringsLeft = StringsLeftWithoutMemory();
+    const bool written = doc && writer.Document(doc);
+    const bool whole = !RanOutOfMemory(file) && StringsLeftWithoutMemory() == stringsLeft;
+    if (!written || !whole) {
+      if (error)
+        *error = !doc                     ? "no document"
+                 : !whole                 ? kOutOfMemory
+                 : writer.Error().empty() ? "write failed"
+                                          : writer.Error();
+      return false;
+    }
+    *out = TakeWrittenBytes(file);
+    return true;
+  } catch (const std::bad_alloc&) {
+    if (error) *error = kOutOfMemory;
     return false;
   }
-  *out = TakeWrittenBytes(file);
-  return true;
 }
 
 BaseDocument* LoadDocument(const unsigned char* data, size_t size, std::string* error) {
@@ -539,28 +553,40 @@ bool ReadWholeFile(const std::string& path, Bytes* bytes, std::string* error) {
   return read;
 }
 
+// Writes bytes to temporary and renames it to target; temporary is gone
+// afterwards either way.
+bool WriteInPlace(const Bytes& bytes, const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  std::FILE* out = OpenFile(temporary, true);
+  if (!out) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  ok = std::fclose(out) == 0 && ok;
+  // Replaces an existing file on Windows too, where std::rename refuses.
+  std::error_code failure;
+  if (ok) std::filesystem::rename(temporary, target, failure);
+  ok = ok && !failure;
+  if (!ok) std::filesystem::remove(temporary, failure);
+  return ok;
+}
+
 }  // namespace
 
 // The whole document is made in memory first, then written beside the file
 // and put in its place, so that a failed save leaves the old file as it was.
 bool SaveDocumentFile(BaseDocument* doc, const std::string& path, std::string* error) {
-  Bytes bytes;
-  if (!SaveDocument(doc, &bytes, error)) return false;
-  const std::filesystem::path target = std::filesystem::u8path(path);
-  const std::filesystem::path temporary = std::filesystem::u8path(path + ".saving");
-  std::FILE* out = OpenFile(temporary, true);
-  bool ok = out != nullptr;
-  if (out) {
-    ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    ok = std::fclose(out) == 0 && ok;
-    // Replaces an existing file on Windows too, where std::rename refuses.
-    std::error_code failure;
-    if (ok) std::filesystem::rename(temporary, target, failure);
-    ok = ok && !failure;
-    if (!ok) std::filesystem::remove(temporary, failure);
+  try {
+    Bytes bytes;
+    if (!SaveDocument(doc, &bytes, error)) return false;
+    const std::filesystem::path target = std::filesystem::u8path(path);
+    const std::filesystem::path temporary = std::filesystem::u8path(path + ".saving");
+    if (!WriteInPlace(bytes, temporary, target)) {
+      if (error) *error = "cannot write " + path;
+      return false;
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    if (error) *error = kOutOfMemory;
+    return false;
   }
-  if (!ok && error) *error = "cannot write " + path;
-  return ok;
 }
 
 BaseDocument* LoadDocumentFile(const std::string& path, std::string* error) {

@@ -6,8 +6,11 @@
 #include <system_error>
 
 #include "c4d_string.h"
+#include "host/string_codec.h"
 
 namespace {
+
+int64_t g_leftWithoutMemory = 0;
 
 // String operations never throw: one that cannot get memory leaves the
 // string as it was (a new string stays empty).
@@ -16,10 +19,13 @@ void Changed(Change change) noexcept {
   try {
     change();
   } catch (const std::bad_alloc&) {
+    ++g_leftWithoutMemory;
   }
 }
 
 }  // namespace
+
+int64_t host::StringsLeftWithoutMemory() { return g_leftWithoutMemory; }
 
 String::String() = default;
 

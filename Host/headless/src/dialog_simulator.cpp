@@ -31,7 +31,7 @@ Bool Deliver(GeDialog* dialog, LONG id, const BaseContainer& action) {
   msg.SetId(BFM_ACTION);
   msg.SetLong(BFM_ACTION_ID, id);
   BaseContainer result;
-  return dialog->Message(msg, result) ? TRUE : FALSE;
+  return host::SendDialogMessage(dialog, msg, result) ? TRUE : FALSE;
 }
 
 const host::MenuItem* FindEntry(const std::vector<host::MenuItem>& items, LONG id) {
@@ -87,7 +87,7 @@ std::vector<GeDialog*> OpenDialogs() {
 
 bool CloseDialog(GeDialog* dialog) {
   host::DialogWindow* window = host::WindowOf(dialog);
-  if (!window || !window->open || dialog->AskClose()) return false;
+  if (!window || !window->open || host::AskDialogClose(dialog)) return false;
   return dialog->Close() != FALSE;
 }
 
@@ -193,7 +193,7 @@ int SendCoreMessage(LONG id, const BaseContainer& msg) {
   for (GeDialog* dialog : OpenDialogs()) {
     host::DialogWindow* window = host::WindowOf(dialog);
     if (!window || !window->open) continue;
-    dialog->CoreMessage(id, msg);
+    host::SendDialogCoreMessage(dialog, id, msg);
     ++reached;
   }
   return reached;

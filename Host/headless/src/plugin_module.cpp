@@ -1,6 +1,7 @@
 #include "headless/plugin_module.h"
 
 #include "dynamic_library.h"
+#include "host/plugin_calls.h"
 
 namespace headless {
 namespace {
@@ -48,6 +49,8 @@ PluginModule::~PluginModule() {
   if (handle_) dynamic_library::Close(handle_);
 }
 
-LONG PluginModule::Call(LONG action, void* p1, void* p2, void* p3) const { return entry_(action, p1, p2, p3); }
+LONG PluginModule::Call(LONG action, void* p1, void* p2, void* p3) const {
+  return host::CallPlugin(name_, "c4d_main", LONG(FALSE), [&] { return entry_(action, p1, p2, p3); });
+}
 
 }  // namespace headless

@@ -1,20 +1,20 @@
-// Every plug-in call that the host makes, run with the n-th operator new
-// failing for n = 1, 2, ... until a run meets no failure: nothing may throw
-// out of the host's call, and the run must neither crash nor leak.
-#include <gtest/gtest.h>
-
-#include <functional>
+// The morph and kinematic plug-ins' calls, start-up and scene files, run
+// with the n-th operator new failing: nothing may throw out of a plug-in,
+// and no run may crash or leak.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "headless/failing_new.h"
-#include "headless/headless_host.h"
 #include "headless/plugin_ids.h"
-#include "headless/test_facade.h"
-#include "host/documents.h"
+#include "headless/temp_folder.h"
 #include "host/evaluate.h"
 #include "host/memory_control.h"
+#include "host/registry.h"
+#include "host/resources.h"
 #include "host/scene_file.h"
+#include "sweep_fixture.h"
 
 namespace {
 
@@ -131,59 +131,6 @@ void AddKinematics(BaseDocument* doc) {
   for (LONG link : torsandi::kSplineLinks) follow->SetLink(link, Null(doc, "Driver", Vector(50, 20, 0)));
 }
 
-class StandardAllocatorSweep : public ::testing::Test {
- protected:
-  void TearDown() override {
-    headless::FailNthNew(0);
-    host_.Shutdown();
-    headless::ClearCaptures();
-  }
-
-  void StartUp() {
-    std::string error;
-    ASSERT_TRUE(host_.LoadAll(ODDMERE_PLUGIN_DIR, &error)) << error;
-    ASSERT_TRUE(host_.StartUp());
-    headless::ClearCaptures();
-  }
-
-  // Runs act with the n-th operator new failing, for n = 1, 2, ... until a
-  // run meets no failure; prepare and clean up run before and after each
-  // without failures. An exception out of act fails the test.
-  static void Sweep(const std::string& what, const std::function<void()>& prepare, const std::function<void()>& act,
-                    const std::function<void()>& cleanUp) {
-    for (int64_t n = 1;; ++n) {
-      prepare();
-      headless::FailNthNew(n);
-      bool escaped = false;
-      try {
-        act();
-      } catch (const std::exception&) {
-        escaped = true;
-      }
-      const bool failed = headless::NewFailed();
-      const bool throughPlugin = escaped && headless::NewFailedUnder(ODDMERE_PLUGIN_DIR);
-      headless::FailNthNew(0);
-      EXPECT_FALSE(throughPlugin) << what << ": an exception escaped a plug-in with operator new " << n << " failing";
-      cleanUp();
-      if (!failed) break;
-    }
-  }
-
-  // The sweep of act on a fresh document built by build, for each press.
-  static void SweepOnDocument(const std::string& what, const std::function<void(BaseDocument*)>& build,
-                              const std::function<void()>& act) {
-    Sweep(
-        what,
-        [&] {
-          build(headless::NewActiveDocument());
-          headless::ClearCaptures();
-        },
-        act, [] { host::KillAllDocuments(); });
-  }
-
-  headless::HeadlessHost host_;
-};
-
 TEST_F(StandardAllocatorSweep, StartUp) {
   Sweep(
       "start-up",
@@ -230,6 +177,133 @@ TEST_F(StandardAllocatorSweep, SceneRead) {
         loaded = nullptr;
         host::KillAllDocuments();
       });
+}
+
+// Message 1 loads the resource whole or is refused: a start after it
+// registers every class, none skipped as if its name were missing.
+TEST_F(StandardAllocatorSweep, ResourceLoad) {
+  std::string error;
+  ASSERT_TRUE(host_.LoadAll(ODDMERE_PLUGIN_DIR, &error)) << error;
+  std::vector<std::string> names;
+  for (const auto& module : host_.Modules()) names.push_back(module->Name());
+  host_.Shutdown();
+  for (const std::string& name : names) {
+    LONG answer = FALSE;
+    const auto prepare = [&] {
+      ASSERT_NE(host_.Load(std::string(ODDMERE_PLUGIN_DIR) + "/" + name, &error), nullptr) << error;
+      host_.InitSystem(*host_.Find(name));
+    };
+    const auto act = [&] { answer = host_.Message(*host_.Find(name), 1); };
+    const auto registered = [&] {
+      host_.Start(*host_.Find(name));
+      return host::Registry::Get().Tags().size() + host::Registry::Get().Commands().size();
+    };
+    prepare();
+    act();
+    const size_t all = registered();
+    host_.Shutdown();
+    Sweep(name + " resource", prepare, act, [&] {
+      if (answer == TRUE) {
+        EXPECT_EQ(registered(), all) << name << ": a registration was skipped";
+      }
+      host_.Shutdown();
+    });
+  }
+}
+
+// The resource is read whole or not at all.
+TEST(ResourceRead, AllStringsOrNone) {
+  const std::string folder = std::string(ODDMERE_PLUGIN_DIR) + "/Brimwick";
+  HostResource* whole = host::LoadResource(folder.c_str());
+  ASSERT_NE(whole, nullptr);
+  for (int64_t n = 1;; ++n) {
+    headless::FailNthNew(n);
+    HostResource* resource = nullptr;
+    try {
+      resource = host::LoadResource(folder.c_str());
+    } catch (const std::bad_alloc&) {
+    }
+    const bool failed = headless::NewFailed();
+    headless::FailNthNew(0);
+    if (resource) {
+      EXPECT_EQ(resource->strings.size(), whole->strings.size()) << "operator new " << n << " failing";
+    }
+    host::FreeResource(resource);
+    if (!failed) break;
+  }
+  host::FreeResource(whole);
+}
+
+host::Bytes SavedMorphScene(BaseDocument* doc) {
+  BuildMorphScene(doc, 2);
+  AddKinematics(doc);
+  host::Bytes bytes;
+  std::string error;
+  EXPECT_TRUE(host::SaveDocument(doc, &bytes, &error)) << error;
+  return bytes;
+}
+
+// A save either fails as out of memory or writes the whole scene.
+TEST_F(StandardAllocatorSweep, SceneSave) {
+  StartUp();
+  BaseDocument* doc = headless::NewActiveDocument();
+  const host::Bytes expected = SavedMorphScene(doc);
+  host::Bytes bytes;
+  std::string error;
+  bool saved = false;
+  Sweep(
+      "scene save",
+      [&] {
+        saved = false;
+        bytes.clear();
+        error.clear();
+      },
+      [&] { saved = host::SaveDocument(doc, &bytes, &error); },
+      [&] {
+        if (saved)
+          EXPECT_EQ(bytes, expected);
+        else
+          EXPECT_EQ(error, "out of memory");
+      });
+}
+
+host::Bytes FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return host::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A save to a file that finds no memory says so and leaves the old file.
+TEST_F(StandardAllocatorSweep, SceneFileSaveKeepsTheOldFile) {
+  StartUp();
+  const std::filesystem::path folder = headless::MakeTempFolder("savesweep");
+  ASSERT_FALSE(folder.empty());
+  const std::filesystem::path file = folder / "scene.c4d";
+  const std::string path = file.u8string();
+  std::string error;
+  ASSERT_TRUE(host::SaveDocumentFile(headless::NewActiveDocument(), path, &error)) << error;
+  const host::Bytes old = FileBytes(file);
+  BaseDocument* doc = headless::NewActiveDocument();
+  const host::Bytes expected = SavedMorphScene(doc);
+  bool saved = false;
+  Sweep(
+      "scene file save",
+      [&] {
+        saved = false;
+        error.clear();
+      },
+      [&] { saved = host::SaveDocumentFile(doc, path, &error); },
+      [&] {
+        if (saved) {
+          EXPECT_EQ(FileBytes(file), expected);
+          std::ofstream(file, std::ios::binary)
+              .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+        } else {
+          EXPECT_EQ(error, "out of memory");
+          EXPECT_EQ(FileBytes(file), old);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+      });
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(StandardAllocatorSweep, Evaluation) {

@@ -24,7 +24,8 @@ struct DialogWindow {
   const GeDialog* dialog = nullptr;
   LONG pluginId = 0;
   LONG subId = 0;
-  LLONG openedAs = 0;  // when it was last opened under pluginId
+  LLONG openedAs = 0;                      // when it was last opened under pluginId
+  const HostResource* resource = nullptr;  // of the plug-in whose gadgets it loaded
   bool open = false;
   String title;
   std::vector<Gadget> gadgets;
@@ -41,6 +42,9 @@ struct DialogWindow {
   void DiscardLayout();
 };
 
+// The plug-in the dialog belongs to, by the gadgets it loaded or the command
+// it was opened under; null when neither tells.
+const HostResource* DialogPlugin(const DialogWindow& window);
 // Null for an object that is not a live dialog.
 DialogWindow* WindowOf(const GeDialog* dialog);
 // Every live dialog's window, oldest dialog first.

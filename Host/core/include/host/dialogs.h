@@ -28,6 +28,13 @@ struct WindowLayout {
   LONG subId = 0;
 };
 
+// The host's calls of an open dialog's handlers; an exception out of one is
+// stopped there, as at every call into plug-in code, and the call fails.
+LONG SendDialogMessage(GeDialog* dialog, const BaseContainer& msg, BaseContainer& result);
+Bool SendDialogCoreMessage(GeDialog* dialog, LONG id, const BaseContainer& msg);
+// TRUE when the dialog keeps its window open, as it does when AskClose fails.
+Bool AskDialogClose(GeDialog* dialog);
+
 // For the SDK side of the host.
 bool LoadDialogGadgets(GeDialog* dialog, const HostResource* resource, LONG id);
 void NoteListViewRedraw(const SimpleListView* view);

@@ -26,6 +26,8 @@ Bytes TakeWrittenBytes(HyperFile& file);
 void BeginRead(HyperFile& file, const unsigned char* data, size_t size);
 // Makes the write after the next items ones fail, and all writes after it.
 void FailWritesAfter(HyperFile& file, int64_t items);
+// Whether a write found no memory; the file's error is set then too.
+bool RanOutOfMemory(const HyperFile& file);
 bool AtEnd(const HyperFile& file);
 
 // A length-prefixed block of items, so that a reader can hand a value's items

@@ -18,14 +18,15 @@ struct HostResource {
 namespace host {
 
 // Loads <pluginPath>/res: the numbered strings of res/strings.str. Null when
-// the folder or the file is missing or the file is malformed (the reason
-// goes to *error when given).
+// the folder or the file is missing, the file is malformed or there is no
+// memory to read all of it (the reason goes to *error when given).
 HostResource* LoadResource(const char* pluginPath, std::string* error = nullptr);
 void FreeResource(HostResource* resource);
 Bool ResourceString(const HostResource* resource, LONG id, String* text);
 
 // Parses the strings format: one `id "text"` a line, # starts a comment line;
-// \" \\ and \n escape inside the quotes; the file is UTF-8.
+// \" \\ and \n escape inside the quotes; the file is UTF-8. Throws
+// std::bad_alloc rather than stopping early without memory.
 bool ParseStrings(const std::string& content, std::map<LONG, String>* strings, std::string* error);
 
 }  // namespace host

@@ -38,6 +38,30 @@ constexpr LONG kSplinePointIndex = 1005;
 constexpr LONG kSplineLinks[] = {1002, 1003, 1004};  // point, right and left tangent drivers
 }  // namespace torsandi
 
+namespace brimwick {
+constexpr LONG kNamedStructureTag = 1007271;
+constexpr LONG kLayerStorageTag = 1007268;
+constexpr LONG kPoseStorageTag = 1009198;
+constexpr LONG kPoseJointTag = 1007327;
+constexpr LONG kBlockVisibilityTag = 1007269;
+constexpr LONG kBlockFoldingTag = 1007270;
+constexpr LONG kCommentaryTag = 1007272;
+
+constexpr LONG kStructureNames = 1000;
+constexpr LONG kLayerCount = 1000;
+constexpr LONG kFirstLayerEntry = 1100;
+constexpr LONG kPoseEntryCount = 1001;
+constexpr LONG kFirstPoseEntry = 1100;
+constexpr LONG kJointName = 1000;
+constexpr LONG kFirstJointSwitch = 1001;  // + the channel: 0-2 position, 3-5 rotation, 6-8 scale
+
+// The commands that open the dialogs, whose ids the dialogs are opened with.
+constexpr LONG kNamedStructureDialog = 1007323;
+constexpr LONG kUnicodeNameDialog = 1016468;
+constexpr LONG kPoseDialog = 1007262;
+constexpr LONG kLayerDialog = 1007325;
+}  // namespace brimwick
+
 }  // namespace headless
 
 #endif
