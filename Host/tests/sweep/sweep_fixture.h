@@ -48,6 +48,8 @@ class StandardAllocatorSweep : public ::testing::Test {
       EXPECT_FALSE(throughPlugin) << what << ": an exception escaped a plug-in with operator new " << n << " failing";
       EXPECT_FALSE(HostStoppedAnException())
           << what << ": the host stopped an exception out of a plug-in with operator new " << n << " failing";
+      // The console is read after every run: kept, it would grow with n.
+      headless::ClearCaptures();
       cleanUp();
       if (!failed) break;
     }
