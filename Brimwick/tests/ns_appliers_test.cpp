@@ -83,7 +83,7 @@ class NSAppliersTest : public BrimwickSceneTest {
     for (const host::UndoStep& step : host::UndoSteps(doc_))
       for (const host::UndoEntry& entry : step.entries) {
         EXPECT_EQ(entry.type, type);
-        names.push_back(headless::Utf8(entry.name));
+        names.push_back(headless::Utf8(entry.Name()));
       }
     return names;
   }

@@ -53,16 +53,15 @@ class VisibilityCommandsTest : public BrimwickSceneTest {
     return active;
   }
 
-  // Undo records of the one step, per object name: records of modes and
-  // bits alone, no full snapshots.
+  // Undo records of the one step, per object name, each of type UNDO_CHANGE.
   std::map<std::string, int> RecordsPerObject() const {
     std::map<std::string, int> records;
     const auto& steps = host::UndoSteps(doc_);
     EXPECT_EQ(steps.size(), 1u);
     if (steps.empty()) return records;
-    EXPECT_TRUE(steps[0].entries.empty());
-    for (const host::ModesRecord& record : steps[0].modes) {
-      BaseList2D* element = host::FindElement(record.serial);
+    for (const host::UndoEntry& record : steps[0].entries) {
+      EXPECT_EQ(record.type, UNDO_CHANGE);
+      BaseList2D* element = host::FindElement(record.Serial());
       EXPECT_NE(element, nullptr);
       if (element) ++records[headless::Utf8(element->GetName())];
     }
@@ -100,7 +99,7 @@ TEST_F(VisibilityCommandsTest, OneUndoStepWithARecordOfEachObjectBeforeItChanged
   Scene();
   EXPECT_TRUE(host::ExecuteCommand(ID_BRANCHRENDERVISIBLECOMMAND, doc_));
   EXPECT_EQ(RecordsPerObject(), (std::map<std::string, int>{{"top", 1}, {"a", 1}}));
-  for (const host::ModesRecord& record : host::UndoSteps(doc_)[0].modes)
+  for (const host::UndoEntry& record : host::UndoSteps(doc_)[0].entries)
     EXPECT_EQ((Modes{record.editorMode, record.renderMode}), kStart);
   EXPECT_FALSE(host::UndoStepOpen(doc_));
 }
@@ -148,23 +147,32 @@ TEST_F(VisibilityCommandsTest, CopyCommandsFollowTheirDirectionAndIgnoreBlocking
   }
 }
 
-// Everything an undo record of these commands holds.
+// What an undo record of these commands puts back.
 struct ObjectState {
   Modes modes;
   LONG bits;
   ULONG nbits;
+  std::string name;
+  LONG value;
   bool operator==(const ObjectState& other) const {
-    return modes == other.modes && bits == other.bits && nbits == other.nbits;
+    return modes == other.modes && bits == other.bits && nbits == other.nbits && name == other.name &&
+           value == other.value;
   }
 };
 
+constexpr LONG kValueId = 5000;
+
 std::vector<ObjectState> States(const std::vector<BaseObject*>& objects) {
   std::vector<ObjectState> states;
-  for (BaseObject* op : objects) states.push_back({ModesOf(op), op->GetAllBits(), op->GetAllNBits()});
+  for (BaseObject* op : objects) {
+    const BaseList2D* element = op;
+    states.push_back({ModesOf(op), op->GetAllBits(), op->GetAllNBits(), headless::Utf8(op->GetName()),
+                      element->GetDataInstance()->GetLong(kValueId)});
+  }
   return states;
 }
 
-TEST_F(VisibilityCommandsTest, UndoRestoresEveryModeAndBitOfTheBranchAndRedoAppliesThemAgain) {
+TEST_F(VisibilityCommandsTest, UndoRestoresTheBranchAsRecordedAndRedoAppliesTheChangesAgain) {
   Scene();
   Select(a_);  // a's branch is visited twice: two records of a
   const std::vector<LONG> bits = {BIT_ACTIVE | 0x40, BIT_ACTIVE, 0x8, 0};
@@ -184,6 +192,8 @@ TEST_F(VisibilityCommandsTest, UndoRestoresEveryModeAndBitOfTheBranchAndRedoAppl
     top_->SetMode(OBJECT_MODE_EDITOR, MODE_UNDEF);
     top_->SetAllBits(0);
     top_->ChangeNBit(NBIT_OM1_FOLD, NBITCONTROL_CLEAR);
+    top_->GetDataInstance()->SetLong(kValueId, 7);
+    a_->SetName(String("renamed"));
     const std::vector<ObjectState> after = States(All());
 
     ASSERT_TRUE(host::UndoLastStep(doc_));

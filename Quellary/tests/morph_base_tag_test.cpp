@@ -27,7 +27,7 @@ TEST_F(MorphBaseTagTest, RecordTakesThePointsInOneUndoStepAndSwitchesOn) {
   ASSERT_EQ(steps.size(), 1u);
   ASSERT_EQ(steps[0].entries.size(), 1u);
   EXPECT_EQ(steps[0].entries[0].type, 41);
-  EXPECT_EQ(steps[0].entries[0].serial, mesh->GetSerial());
+  EXPECT_EQ(steps[0].entries[0].Serial(), mesh->GetSerial());
   EXPECT_EQ(host::EventLog(), std::vector<LONG>{1});
 }
 
@@ -40,7 +40,7 @@ TEST_F(MorphBaseTagTest, RestoreSwitchesOffAndPutsTheRestShapeBack) {
   EXPECT_FALSE(Enabled(base));
   EXPECT_EQ(headless::Points(mesh), Line(4));
   ASSERT_EQ(host::UndoSteps(doc_).size(), 2u);
-  EXPECT_EQ(host::UndoSteps(doc_)[1].entries[0].points[2], Vector(50, 50, 50)) << "recorded before the change";
+  EXPECT_EQ(host::UndoSteps(doc_)[1].entries[0].Points()[2], Vector(50, 50, 50)) << "recorded before the change";
   ASSERT_EQ(mesh->GetMessageLog().size(), updates + 1);
   EXPECT_EQ(mesh->GetMessageLog().back(), MSG_UPDATE);
 }

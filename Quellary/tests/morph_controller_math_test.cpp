@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "Morph/MorphControllerTag.h"
+#include "Morph/MorphCurveBatch.h"
 #include "target_test_support.h"
 
 namespace {
@@ -146,6 +149,63 @@ TEST(MorphControllerSegment, MatchesAnIndependentReference) {
       }
     }
   }
+}
+
+bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
+
+// Intervals whose unit vectors do not come out exact in float.
+const std::array<Vector, 2> kTurnBackIntervals[] = {
+    {Vector(0.1f, 0.2f, 0.3f), Vector(1.7f, -0.3f, 2.9f)},
+    {Vector(-3.3f, 1.1f, -7.9f), Vector(0.37f, 5.1f, 2.2f)},
+    {Vector(12.5f, -0.01f, 3.75f), Vector(-1.25f, 4.4f, 0.6f)},
+    {Vector(0, 0, 0), Vector(1, 1, 1)},
+    {Vector(2.2f, 2.2f, 0), Vector(0, 0.7f, 9.1f)},
+};
+
+// In modes 1 and 3 a path that turns back on itself at p1 (p0 equal to p2)
+// has no start handle, and one that turns back at p2 (p3 equal to p1) no end
+// handle: the same curve as with no neighbour there, to the last bit.
+TEST(MorphControllerSegment, APathTurningBackOnItselfGetsNoHandleThere) {
+  const Vector beyond(-4.5f, 0.3f, 1.9f);
+  for (LONG mode : {1, 3}) {
+    for (const auto& [p1, p2] : kTurnBackIntervals) {
+      for (Real t : {0.1f, 0.5f, 0.8f}) {
+        EXPECT_TRUE(SameBits(MorphControllerTag::InterpolateSegment(p2, p1, p2, beyond, t, 1.0f, mode),
+                             MorphControllerTag::InterpolateSegment(p1, p1, p2, beyond, t, 1.0f, mode)))
+            << "start, mode " << mode << " t " << t << " p1 " << p1.x;
+        EXPECT_TRUE(SameBits(MorphControllerTag::InterpolateSegment(beyond, p1, p2, p1, t, 1.0f, mode),
+                             MorphControllerTag::InterpolateSegment(beyond, p1, p2, p2, t, 1.0f, mode)))
+            << "end, mode " << mode << " t " << t << " p1 " << p1.x;
+      }
+    }
+  }
+}
+
+// The blend's lanes, plain and wide, with the four shapes of a point turning
+// back at both ends: the curve between the middle two shapes.
+TEST(MorphControllerSegment, TheBlendLanesGiveNoHandleWhereThePathTurnsBack) {
+  const Real strengths[MorphCurveBatch::kTargets] = {100, 100, 100, 100};
+  for (const Bool wide : {FALSE, TRUE}) {
+    MorphCurveBatch::AllowWideInstructions(wide);
+    for (LONG mode : {1, 3}) {
+      MorphCurveBatch batch(0.3f, 1.0f, mode, strengths);
+      std::vector<Vector> points;
+      for (const auto& [p1, p2] : kTurnBackIntervals) {
+        batch.Start(static_cast<LONG>(points.size()), Vector());
+        const Vector shapes[] = {p2, p1, p2, p1};
+        for (LONG k = 0; k < MorphCurveBatch::kTargets; ++k) batch.SetDifference(k, shapes[k]);
+        points.push_back(Vector());
+      }
+      Bool written = FALSE, pastObject = FALSE;
+      batch.Flush(points.data(), static_cast<LONG>(points.size()), &written, &pastObject);
+      for (size_t i = 0; i < points.size(); ++i) {
+        const auto& [p1, p2] = kTurnBackIntervals[i];
+        EXPECT_TRUE(SameBits(points[i], MorphControllerTag::InterpolateSegment(p1, p1, p2, p2, 0.3f, 1.0f, mode)))
+            << "wide " << wide << " mode " << mode << " interval " << i;
+      }
+    }
+  }
+  MorphCurveBatch::AllowWideInstructions(TRUE);
 }
 
 TEST(MorphControllerSegment, PointsOfAStraightPathStayOnIt) {

@@ -36,7 +36,7 @@ TEST_F(MorphTargetTagTest, RecordTakesTheDifferencesAndSwitchesTheBaseOn) {
   EXPECT_EQ(Deltas(target), (DeltaList{{2, Vector(0, 1, 0)}}));
   EXPECT_TRUE(Enabled(base));
   ASSERT_EQ(host::UndoSteps(doc_).size(), 2u);
-  EXPECT_EQ(host::UndoSteps(doc_)[1].entries[0].serial, holder->GetSerial()) << "the own object is recorded";
+  EXPECT_EQ(host::UndoSteps(doc_)[1].entries[0].Serial(), holder->GetSerial()) << "the own object is recorded";
 }
 
 TEST_F(MorphTargetTagTest, RecordWithoutABaseMakesAnEmptyStep) {
@@ -71,7 +71,7 @@ TEST_F(MorphTargetTagTest, ShowWritesRestShapePlusDifferencesAndTurnsTheBaseOff)
   EXPECT_EQ(headless::Points(mesh), (std::vector<Vector>{Vector(0, 0, 5), Vector(1, 0, 0), Vector(2, 0, 0)}));
   EXPECT_FALSE(Enabled(base));
   EXPECT_EQ(mesh->GetMessageLog().back(), MSG_UPDATE);
-  EXPECT_EQ(host::UndoSteps(doc_).back().entries[0].serial, mesh->GetSerial());
+  EXPECT_EQ(host::UndoSteps(doc_).back().entries[0].Serial(), mesh->GetSerial());
 }
 
 TEST_F(MorphTargetTagTest, ButtonsDoNothingWithoutAnActiveDocument) {
@@ -172,8 +172,8 @@ TEST_F(MorphTargetTagTest, ResetPutsSelectedPointsBackAndDropsAllTheirDifference
   EXPECT_EQ(Deltas(target), (DeltaList{{5, Vector(3, 0, 0)}}));
   const auto& entries = host::UndoSteps(doc_).back().entries;
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1].serial, mesh->GetSerial());
-  EXPECT_EQ(entries[1].points[3], Vector(40, 0, 0));
+  EXPECT_EQ(entries[1].Serial(), mesh->GetSerial());
+  EXPECT_EQ(entries[1].Points()[3], Vector(40, 0, 0));
 }
 
 TEST_F(MorphTargetTagTest, SelectPointsSelectsExactlyThoseWithDifferencesInRange) {

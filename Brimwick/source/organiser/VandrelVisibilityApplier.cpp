@@ -7,7 +7,7 @@ CVandrelVisibilityApplier::CVandrelVisibilityApplier(BaseDocument* document, con
 
 Bool CVandrelVisibilityApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
-  if (document_) document_->AddUndo(UNDO_CHANGE_MODES, op);
+  if (document_) document_->AddUndo(UNDO_CHANGE, op);
   if (write_.render) op->SetMode(OBJECT_MODE_RENDER, write_.mode);
   if (write_.editor) op->SetMode(OBJECT_MODE_EDITOR, write_.mode);
   return TRUE;
@@ -26,7 +26,7 @@ CVandrelVisibilityCopyApplier::CVandrelVisibilityCopyApplier(BaseDocument* docum
 
 Bool CVandrelVisibilityCopyApplier::Apply(BaseObject* op) {
   if (!op) return TRUE;
-  if (document_) document_->AddUndo(UNDO_CHANGE_MODES, op);
+  if (document_) document_->AddUndo(UNDO_CHANGE, op);
   if (direction_ == VisibilityCopy::RenderToEditor)
     op->SetMode(OBJECT_MODE_EDITOR, op->GetMode(OBJECT_MODE_RENDER));
   else

@@ -11,9 +11,10 @@ void BaseDocument::Free(BaseDocument*& doc) { DeleteObj(doc); }
 
 BaseDocument::BaseDocument() : objects_(nullptr, this), undo_(host::NewUndoLog()) {}
 
+// The records go first, so that the objects need not give them copies.
 BaseDocument::~BaseDocument() {
-  objects_.FlushAll();
   host::DeleteUndoLog(undo_);
+  objects_.FlushAll();
 }
 
 LONG BaseDocument::GetType() const { return Tdocument; }

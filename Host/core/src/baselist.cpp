@@ -5,6 +5,7 @@
 #include "c4d_memory.h"
 #include "host/elements.h"
 #include "host/selection.h"
+#include "host/undo.h"
 
 namespace {
 
@@ -132,13 +133,25 @@ BaseDocument* GeListNode::GetDocument() const { return nullptr; }
 BaseList2D::BaseList2D() : serial_(host::RegisterElement(this)) {}
 
 BaseList2D::~BaseList2D() {
+  // An object has given its records its own parts already.
+  UndoShare::Keep(this, nullptr);
   if (bits_ & BIT_ACTIVE) host::NoteActive(this, false);
   host::UnregisterElement(serial_);
 }
 
+void BaseList2D::KeepUndoContents() {
+  if (undoShares_) UndoShare::Keep(this, IsInstanceOf(Obase) ? static_cast<BaseObject*>(this) : nullptr);
+}
+
 String BaseList2D::GetName() const { return name_; }
-void BaseList2D::SetName(const String& name) { name_ = name; }
-BaseContainer* BaseList2D::GetDataInstance() { return &data_; }
+void BaseList2D::SetName(const String& name) {
+  KeepUndoContents();
+  name_ = name;
+}
+BaseContainer* BaseList2D::GetDataInstance() {
+  KeepUndoContents();
+  return &data_;
+}
 const BaseContainer* BaseList2D::GetDataInstance() const { return &data_; }
 void BaseList2D::SetBit(LONG mask) { SetAllBits(bits_ | mask); }
 void BaseList2D::DelBit(LONG mask) { SetAllBits(bits_ & ~mask); }

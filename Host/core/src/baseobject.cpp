@@ -99,7 +99,7 @@ void BaseObject::Free(BaseObject*& object) { DeleteObj(object); }
 
 BaseObject::BaseObject(LONG type) : type_(type), tags_(nullptr, this) {}
 
-BaseObject::~BaseObject() = default;
+BaseObject::~BaseObject() { KeepUndoContents(); }
 
 LONG BaseObject::GetType() const { return type_; }
 
@@ -133,11 +133,20 @@ BaseDocument* BaseObject::GetDocument() const {
 }
 
 Vector BaseObject::GetPos() const { return pos_; }
-void BaseObject::SetPos(const Vector& pos) { pos_ = pos; }
+void BaseObject::SetPos(const Vector& pos) {
+  KeepUndoContents();
+  pos_ = pos;
+}
 Vector BaseObject::GetRot() const { return rot_; }
-void BaseObject::SetRot(const Vector& rot) { rot_ = rot; }
+void BaseObject::SetRot(const Vector& rot) {
+  KeepUndoContents();
+  rot_ = rot;
+}
 Vector BaseObject::GetScale() const { return scale_; }
-void BaseObject::SetScale(const Vector& scale) { scale_ = scale; }
+void BaseObject::SetScale(const Vector& scale) {
+  KeepUndoContents();
+  scale_ = scale;
+}
 
 Matrix BaseObject::GetMl() const {
   const Matrix rotation = HPBToMatrix(rot_);
@@ -159,6 +168,7 @@ void BaseObject::SetMg(const Matrix& mg) {
     scale.z = -scale.z;
     local.v3 = -local.v3;
   }
+  KeepUndoContents();
   pos_ = local.off;
   rot_ = MatrixToHPB(local);
   scale_ = scale;
@@ -218,13 +228,16 @@ void BaseObject::KillTag(LONG type, LONG nr) {
 const std::vector<LONG>& BaseObject::GetMessageLog() const { return messageLog_; }
 
 PointObject::PointObject(LONG type) : BaseObject(type) {}
-PointObject::~PointObject() = default;
+PointObject::~PointObject() { KeepUndoContents(); }
 
 LONG PointObject::GetPointCount() const { return static_cast<LONG>(points_.size()); }
 
 const Vector* PointObject::GetPointR() const { return points_.empty() ? nullptr : points_.data(); }
 
-Vector* PointObject::GetPointW() { return points_.empty() ? nullptr : points_.data(); }
+Vector* PointObject::GetPointW() {
+  KeepUndoContents();
+  return points_.empty() ? nullptr : points_.data();
+}
 
 Bool PointObject::IsInstanceOf(LONG type) const { return type == Opoint || BaseObject::IsInstanceOf(type); }
 
@@ -232,6 +245,7 @@ BaseSelect* PointObject::GetPointS() { return &pointSelection_; }
 
 Bool PointObject::ResizeObject(LONG count) {
   if (count < 0) return FALSE;
+  KeepUndoContents();
   points_.resize(static_cast<size_t>(count));
   return TRUE;
 }

@@ -33,7 +33,7 @@ class SceneWriter {
     file_.WriteLong(kMagic);
     file_.WriteLong(kVersion);
     Element(doc);
-    if (!Container(*doc->GetDataInstance())) return false;
+    if (!Data(doc)) return false;
     return Objects(doc->GetFirstObject()) && !file_.GetError();
   }
 
@@ -73,7 +73,7 @@ class SceneWriter {
     file_.WriteVector(op->GetScale());
     file_.WriteLong(op->GetMode(OBJECT_MODE_EDITOR));
     file_.WriteLong(op->GetMode(OBJECT_MODE_RENDER));
-    if (!Container(*op->GetDataInstance())) return false;
+    if (!Data(op)) return false;
     if (op->IsInstanceOf(Opoint)) {
       PointObject* points = ToPoint(op);
       const LONG count = points->GetPointCount();
@@ -86,7 +86,7 @@ class SceneWriter {
     for (BaseTag* tag = op->GetFirstTag(); tag; tag = tag->GetNext()) {
       file_.WriteLong(tag->GetType());
       Element(tag);
-      if (!Container(*tag->GetDataInstance())) return false;
+      if (!Data(tag)) return false;
     }
     return true;
   }
@@ -101,6 +101,9 @@ class SceneWriter {
       file_.WriteVector(t[i].vr);
     }
   }
+
+  // Read through the const element, so that saving leaves undo records sharing.
+  bool Data(const BaseList2D* element) { return Container(*element->GetDataInstance()); }
 
   // Depth first without recursion, on a stack as deep as the reader's limit:
   // a nesting the reader would refuse is not written at all.

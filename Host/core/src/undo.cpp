@@ -1,5 +1,6 @@
 #include "host/undo.h"
 
+#include <algorithm>
 #include <new>
 
 #include "c4d_basetag.h"
@@ -12,62 +13,165 @@ struct BaseDocument::UndoLog {
   LONG depth = 0;
 };
 
+void BaseList2D::UndoShare::Link(BaseList2D* shared) {
+  element = shared;
+  next = shared->undoShares_;
+  if (next) next->prev = this;
+  shared->undoShares_ = this;
+}
+
+void BaseList2D::UndoShare::Unlink() {
+  if (!element) return;
+  if (prev)
+    prev->next = next;
+  else
+    element->undoShares_ = next;
+  if (next) next->prev = prev;
+  element = nullptr;
+  prev = next = nullptr;
+}
+
 namespace {
 
-// Fills the entry in place: a step of a million records copies none of them.
-void Snapshot(host::UndoEntry& entry, LONG type, BaseList2D* element) {
-  entry.type = type;
-  entry.serial = element->GetSerial();
-  entry.elementType = element->GetType();
-  entry.name = element->GetName();
-  entry.data = *element->GetDataInstance();
-  entry.bits = element->GetAllBits();
-  if (element->IsInstanceOf(Obase)) {
-    BaseObject* object = static_cast<BaseObject*>(element);
-    entry.pos = object->GetPos();
-    entry.rot = object->GetRot();
-    entry.scale = object->GetScale();
-    entry.editorMode = object->GetMode(OBJECT_MODE_EDITOR);
-    entry.renderMode = object->GetMode(OBJECT_MODE_RENDER);
-    if (object->IsInstanceOf(Opoint)) {
-      PointObject* points = ToPoint(object);
-      const Vector* p = points->GetPointR();
-      if (p) entry.points.assign(p, p + points->GetPointCount());
-    }
+void CopyObject(const BaseObject* object, host::UndoContents& contents) {
+  contents.pos = object->GetPos();
+  contents.rot = object->GetRot();
+  contents.scale = object->GetScale();
+  if (!object->IsInstanceOf(Opoint)) return;
+  const PointObject* points = static_cast<const PointObject*>(object);
+  const Vector* p = points->GetPointR();
+  if (p) contents.points.assign(p, p + points->GetPointCount());
+}
+
+}  // namespace
+
+BaseList2D::UndoShare::~UndoShare() {
+  Unlink();
+  if (contents && --contents->sharers == 0) delete contents;
+}
+
+void BaseList2D::UndoShare::Keep(BaseList2D* element, const BaseObject* object) {
+  UndoShare* share = element->undoShares_;
+  if (!share) return;
+  host::UndoContents* copy = nullptr;
+  try {
+    copy = new host::UndoContents;
+    copy->serial = element->GetSerial();
+    copy->name = element->GetName();
+    copy->data = *static_cast<const BaseList2D*>(element)->GetDataInstance();
+    if (object) CopyObject(object, *copy);
+  } catch (const std::bad_alloc&) {
+    delete copy;
+    copy = nullptr;
+  }
+  element->undoShares_ = nullptr;
+  while (share) {
+    UndoShare* next = share->next;
+    share->element = nullptr;
+    share->prev = share->next = nullptr;
+    share->contents = copy;
+    if (copy) ++copy->sharers;
+    share = next;
   }
 }
 
-host::ModesRecord Modes(BaseObject* object) {
-  return {object->GetSerial(), object->GetAllBits(), object->GetAllNBits(), object->GetMode(OBJECT_MODE_EDITOR),
-          object->GetMode(OBJECT_MODE_RENDER)};
+namespace host {
+
+UndoEntry::UndoEntry(LONG recordType, BaseList2D* element)
+    : type(recordType), bits(element->GetAllBits()), nbits(element->GetAllNBits()) {
+  if (element->IsInstanceOf(Obase)) {
+    const BaseObject* object = static_cast<const BaseObject*>(element);
+    editorMode = static_cast<signed char>(object->GetMode(OBJECT_MODE_EDITOR));
+    renderMode = static_cast<signed char>(object->GetMode(OBJECT_MODE_RENDER));
+  }
+  share.Link(element);
 }
 
-// The object of the record, while it lives in doc.
-BaseObject* RecordedObject(const host::ModesRecord& record, const BaseDocument* doc) {
-  BaseList2D* element = host::FindElement(record.serial);
-  if (!element || !element->IsInstanceOf(Obase)) return nullptr;
+LLONG UndoEntry::Serial() const { return share.element ? share.element->GetSerial() : Kept().serial; }
+
+String UndoEntry::Name() const { return share.element ? share.element->GetName() : Kept().name; }
+
+const BaseContainer& UndoEntry::Data() const {
+  return share.element ? *static_cast<const BaseList2D*>(share.element)->GetDataInstance() : Kept().data;
+}
+
+// Of an object record: the object's contents as they are now, while it shares them.
+host::UndoContents UndoEntry::ObjectNow() const {
+  host::UndoContents now;
+  if (share.element->IsInstanceOf(Obase)) CopyObject(static_cast<const BaseObject*>(share.element), now);
+  return now;
+}
+
+Vector UndoEntry::Pos() const { return share.element ? ObjectNow().pos : Kept().pos; }
+Vector UndoEntry::Rot() const { return share.element ? ObjectNow().rot : Kept().rot; }
+Vector UndoEntry::Scale() const { return share.element ? ObjectNow().scale : Kept().scale; }
+std::vector<Vector> UndoEntry::Points() const { return share.element ? ObjectNow().points : Kept().points; }
+
+const UndoContents& UndoEntry::Kept() const {
+  static const UndoContents kLost;
+  return share.contents ? *share.contents : kLost;
+}
+
+bool UndoEntry::Complete() const { return share.element || share.contents; }
+
+}  // namespace host
+
+namespace {
+
+// The element of the record, while it lives in doc.
+BaseList2D* RecordedElement(const host::UndoEntry& record, const BaseDocument* doc) {
+  BaseList2D* element = record.Shared() ? record.share.element : host::FindElement(record.Serial());
+  return element && element->GetDocument() == doc ? element : nullptr;
+}
+
+// What a record copied goes back into the element; what it still shares is
+// there already.
+void PutBackObject(const host::UndoContents& contents, BaseObject* object) {
+  object->SetPos(contents.pos);
+  object->SetRot(contents.rot);
+  object->SetScale(contents.scale);
+  if (!object->IsInstanceOf(Opoint)) return;
+  PointObject* points = ToPoint(object);
+  points->ResizeObject(static_cast<LONG>(contents.points.size()));
+  std::copy(contents.points.begin(), contents.points.end(), points->GetPointW());
+}
+
+void PutBackContents(const host::UndoContents& contents, BaseList2D* element) {
+  element->SetName(contents.name);
+  *element->GetDataInstance() = contents.data;
+  if (element->IsInstanceOf(Obase)) PutBackObject(contents, static_cast<BaseObject*>(element));
+}
+
+void PutBack(const host::UndoEntry& record, BaseList2D* element) {
+  element->SetAllBits(record.bits);
+  element->SetAllNBits(record.nbits);
+  if (!record.Shared()) PutBackContents(*record.share.contents, element);
+  if (!element->IsInstanceOf(Obase)) return;
   BaseObject* object = static_cast<BaseObject*>(element);
-  return object->GetDocument() == doc ? object : nullptr;
+  object->SetMode(OBJECT_MODE_EDITOR, record.editorMode);
+  object->SetMode(OBJECT_MODE_RENDER, record.renderMode);
 }
 
 // Puts back the records of the last step of from, latest first, so that an
-// object recorded twice ends as its first record has it; the states they
+// element recorded twice ends as its first record has it; the states they
 // replace become the last step of to.
 bool Restore(std::deque<host::UndoStep>& from, std::deque<host::UndoStep>& to, const BaseDocument* doc) {
-  if (from.empty() || !from.back().entries.empty()) return false;
-  host::UndoStep replaced;
-  const std::deque<host::ModesRecord>& records = from.back().modes;
-  for (auto record = records.rbegin(); record != records.rend(); ++record) {
-    BaseObject* object = RecordedObject(*record, doc);
-    if (!object) continue;
-    replaced.modes.push_back(Modes(object));
-    object->SetAllBits(record->bits);
-    object->SetAllNBits(record->nbits);
-    object->SetMode(OBJECT_MODE_EDITOR, record->editorMode);
-    object->SetMode(OBJECT_MODE_RENDER, record->renderMode);
+  if (from.empty()) return false;
+  const std::deque<host::UndoEntry>& records = from.back().entries;
+  if (!std::all_of(records.begin(), records.end(), [](const host::UndoEntry& r) { return r.Complete(); })) return false;
+  try {
+    std::deque<host::UndoEntry>& replaced = to.emplace_back().entries;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+      BaseList2D* element = RecordedElement(*record, doc);
+      if (!element) continue;
+      replaced.emplace_back(record->type, element);
+      PutBack(*record, element);
+    }
+  } catch (const std::bad_alloc&) {
+    if (!to.empty()) to.pop_back();
+    return false;
   }
   from.pop_back();
-  to.push_back(std::move(replaced));
   return true;
 }
 
@@ -82,20 +186,12 @@ Bool BaseDocument::StartUndo() {
   return TRUE;
 }
 
-// Without memory a snapshot is not recorded and a closed step is not kept.
+// Without memory a record is not made and a closed step is not kept.
 Bool BaseDocument::AddUndo(LONG type, BaseList2D* element) {
   if (undo_->depth == 0 || !element) return FALSE;
-  auto& entries = undo_->open.entries;
-  auto& modes = undo_->open.modes;
-  const size_t entriesBefore = entries.size(), modesBefore = modes.size();
   try {
-    if (type == UNDO_CHANGE_MODES && element->IsInstanceOf(Obase))
-      modes.push_back(Modes(static_cast<BaseObject*>(element)));
-    else
-      Snapshot(entries.emplace_back(), type, element);
+    undo_->open.entries.emplace_back(type, element);
   } catch (const std::bad_alloc&) {
-    if (entries.size() > entriesBefore) entries.pop_back();
-    if (modes.size() > modesBefore) modes.pop_back();
     return FALSE;
   }
   return TRUE;
@@ -108,13 +204,11 @@ Bool BaseDocument::EndUndo() {
   try {
     host::UndoStep& step = undo_->steps.emplace_back();
     step.entries.swap(undo_->open.entries);
-    step.modes.swap(undo_->open.modes);
     undo_->redo.clear();
   } catch (const std::bad_alloc&) {
     kept = FALSE;
   }
   undo_->open.entries.clear();
-  undo_->open.modes.clear();
   return kept;
 }
 

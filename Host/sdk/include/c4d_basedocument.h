@@ -38,8 +38,9 @@ class C4D_API BaseDocument : public BaseList2D {
   void SetActiveTag(BaseTag* tag, LONG mode = SELECTION_NEW);
 
   // One undo step: AddUndo records the element as it is before the change
-  // that follows. Steps without records are legal; AddUndo outside a step
-  // records nothing and returns FALSE.
+  // that follows; take the pointers that make the change (GetDataInstance,
+  // GetPointW) after it. Steps without records are legal; AddUndo outside a
+  // step records nothing and returns FALSE.
   Bool StartUndo();
   Bool AddUndo(LONG type, BaseList2D* element);
   Bool EndUndo();
@@ -56,7 +57,6 @@ class C4D_API BaseDocument : public BaseList2D {
 enum : LONG {
   UNDO_CHANGE = 40,
   UNDO_CHANGE_SMALL = 41,
-  UNDO_CHANGE_MODES = 42,  // an object's visibility modes and bits alone
 };
 
 enum : LONG {

@@ -117,12 +117,22 @@ class C4D_API BaseList2D : public GeListNode {
   // A number no other element of this process has had; links refer to it.
   LLONG GetSerial() const { return serial_; }
 
+  // An undo record that shares the element's name, container and points
+  // with it (the host's).
+  struct UndoShare;
+
+ protected:
+  // Called before the name, container or points change: records that share
+  // them get their own copy first.
+  void KeepUndoContents();
+
  private:
   String name_;
   BaseContainer data_;
   LONG bits_ = 0;
   ULONG nbits_ = 0;
   LLONG serial_;
+  UndoShare* undoShares_ = nullptr;
 };
 
 #endif

@@ -12,8 +12,8 @@ double OutBend(double t) { return std::sin(PI * t / 2.0) - t; }
 
 // The offset of the handle at the end of the interval that meets the
 // neighbouring interval outer; none when either has no length.
-Vector HandleOffset(const Vector& outer, const Vector& intervalUnit, const Vector& alternativeTangent,
-                    Real handleLength, LONG blendMode) {
+Vector HandleOffset(const Vector& outer, const Vector& interval, const Vector& intervalUnit,
+                    const Vector& alternativeTangent, Real handleLength, LONG blendMode) {
   const Real outerLength = Len(outer);
   if (!(outerLength > kCurveTiny)) return Vector();
   const Vector outerUnit = outer / outerLength;
@@ -21,8 +21,12 @@ Vector HandleOffset(const Vector& outer, const Vector& intervalUnit, const Vecto
   const Real tangentLength = Len(tangent);
   if (!(tangentLength > kCurveTiny)) return Vector();
   Vector offset = tangent / tangentLength * handleLength;
-  if (ShortensHandles(blendMode)) offset *= HandleFactor(-(outerUnit * intervalUnit));
+  if (ShortensHandles(blendMode)) offset *= HandleFactor(outer, interval);
   return offset;
+}
+
+double Dot(const Vector& a, const Vector& b) {
+  return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z;
 }
 
 Vector Bezier(const Vector& a, const Vector& b, const Vector& c, const Vector& d, Real t) {
@@ -49,9 +53,14 @@ Bool AlternativeTangents(LONG blendMode) { return blendMode == 3 || blendMode ==
 
 Bool ShortensHandles(LONG blendMode) { return blendMode == 1 || blendMode == 3; }
 
-Real HandleFactor(Real turnBack) {
-  const Real clamped = std::min(std::max(0.0f, turnBack), 1.0f);
-  return static_cast<Real>(std::acos(clamped) * 2.0 / PI);
+// In double from the intervals themselves: products of floats are exact
+// there, and a path that goes straight back (outer = -interval) turns by
+// exactly 1, where float unit vectors can leave 0.99999994.
+Real HandleFactor(const Vector& outer, const Vector& interval) {
+  const double lengths = std::sqrt(Dot(outer, outer) * Dot(interval, interval));
+  if (!(lengths > 0.0)) return 1.0f;
+  const double turnBack = std::min(std::max(0.0, -Dot(outer, interval) / lengths), 1.0);
+  return static_cast<Real>(std::acos(turnBack) * 2.0 / PI);
 }
 
 void CubicWeights(Real t, Real (&weights)[4]) {
@@ -71,8 +80,8 @@ Vector CurvePoint(const Vector& p0, const Vector& p1, const Vector& p2, const Ve
   if (length > kCurveTiny) {
     const Vector unit = interval / length;
     const Real handleLength = length * tangentScale * 0.3f;
-    startHandle += HandleOffset(p1 - p0, unit, p2, handleLength, blendMode);
-    endHandle += HandleOffset(p3 - p2, unit, p3 - p1, -handleLength, blendMode);
+    startHandle += HandleOffset(p1 - p0, interval, unit, p2, handleLength, blendMode);
+    endHandle += HandleOffset(p3 - p2, interval, unit, p3 - p1, -handleLength, blendMode);
   }
   return Bezier(p1, startHandle, endHandle, p2, t);
 }

@@ -19,10 +19,10 @@ Bool AlternativeTangents(LONG blendMode);
 // Modes 1 and 3 shorten a handle where the path turns by more than a right angle.
 Bool ShortensHandles(LONG blendMode);
 
-// The factor of a shortened handle from how far the path turns back at its
-// end (minus the dot product of the unit intervals): 1 up to a right angle,
-// falling to 0 where the path turns back on itself.
-Real HandleFactor(Real turnBack);
+// The factor of a shortened handle where the interval meets the neighbouring
+// interval outer: 1 up to a right-angled turn, falling to 0 where the path
+// turns back on itself.
+Real HandleFactor(const Vector& outer, const Vector& interval);
 // The weights of the four control points of a cubic curve at t.
 void CubicWeights(Real t, Real (&weights)[4]);
 

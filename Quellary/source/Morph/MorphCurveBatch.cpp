@@ -33,11 +33,9 @@ constexpr LONG kLanes = MorphCurveBatch::kLanes;
 MORPH_LANE_LOOP Real Length(Real x, Real y, Real z) { return std::sqrt(x * x + y * y + z * z); }
 
 // One handle of every lane: its offset from its end of the interval (zero
-// where the neighbouring interval or the tangent has no length) and the dot
-// product of the neighbouring interval's direction with the interval's.
+// where the neighbouring interval or the tangent has no length).
 struct HandleLanes {
   Real x[kLanes], y[kLanes], z[kLanes];
-  Real turn[kLanes];
 };
 
 }  // namespace
@@ -109,11 +107,15 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
   const Lanes& p2 = control_[2];
   const Lanes& p3 = control_[3];
   HandleLanes start, end;
+  Lanes intervals, startOuters, endOuters;
   Real handleLength[kLanes];
   LONG interval[kLanes];
   LONG still[kLanes];
   for (LONG i = 0; i < count_; ++i) {
     const Real ix = p2.x[i] - p1.x[i], iy = p2.y[i] - p1.y[i], iz = p2.z[i] - p1.z[i];
+    intervals.x[i] = ix;
+    intervals.y[i] = iy;
+    intervals.z[i] = iz;
     const Real length = Length(ix, iy, iz);
     interval[i] = length > kCurveTiny;
     // A point whose four shapes are its base position stays there exactly.
@@ -123,6 +125,9 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
 
     // The start handle meets the interval from p0, the end handle the one to p3.
     const Real sx = p1.x[i] - p0.x[i], sy = p1.y[i] - p0.y[i], sz = p1.z[i] - p0.z[i];
+    startOuters.x[i] = sx;
+    startOuters.y[i] = sy;
+    startOuters.z[i] = sz;
     const Real sLength = Length(sx, sy, sz);
     const Real sux = sx / sLength, suy = sy / sLength, suz = sz / sLength;
     const Real stx = alternativeTangents_ ? p2.x[i] : sux + ux;
@@ -133,9 +138,11 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
     start.x[i] = sOk ? stx / stLength * handleLength[i] : 0.0f;
     start.y[i] = sOk ? sty / stLength * handleLength[i] : 0.0f;
     start.z[i] = sOk ? stz / stLength * handleLength[i] : 0.0f;
-    start.turn[i] = -(sux * ux + suy * uy + suz * uz);
 
     const Real ex = p3.x[i] - p2.x[i], ey = p3.y[i] - p2.y[i], ez = p3.z[i] - p2.z[i];
+    endOuters.x[i] = ex;
+    endOuters.y[i] = ey;
+    endOuters.z[i] = ez;
     const Real eLength = Length(ex, ey, ez);
     const Real eux = ex / eLength, euy = ey / eLength, euz = ez / eLength;
     const Real etx = alternativeTangents_ ? p3.x[i] - p1.x[i] : eux + ux;
@@ -147,14 +154,13 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
     end.x[i] = eOk ? etx / etLength * endLength : 0.0f;
     end.y[i] = eOk ? ety / etLength * endLength : 0.0f;
     end.z[i] = eOk ? etz / etLength * endLength : 0.0f;
-    end.turn[i] = -(eux * ux + euy * uy + euz * uz);
   }
   Real factors[2][kLanes];
   std::fill(factors[0], factors[0] + kLanes, 1.0f);
   std::fill(factors[1], factors[1] + kLanes, 1.0f);
   if (shortensHandles_) {
-    ShortenHandles(start.turn, factors[0], count_);
-    ShortenHandles(end.turn, factors[1], count_);
+    ShortenHandles(startOuters, intervals, factors[0], count_);
+    ShortenHandles(endOuters, intervals, factors[1], count_);
   }
   const Real c0 = coefficients_[0], c1 = coefficients_[1], c2 = coefficients_[2], c3 = coefficients_[3];
   for (LONG i = 0; i < count_; ++i) {
@@ -172,8 +178,10 @@ MORPH_LANE_LOOP void MorphCurveBatch::Curves() {
 }
 
 // 1 up to a right-angled turn, falling to 0 where the path turns back.
-MORPH_LANE_LOOP void MorphCurveBatch::ShortenHandles(const Real (&turns)[kLanes], Real (&factors)[kLanes], LONG count) {
+MORPH_LANE_LOOP void MorphCurveBatch::ShortenHandles(const Lanes& outers, const Lanes& intervals,
+                                                     Real (&factors)[kLanes], LONG count) {
   for (LONG i = 0; i < count; ++i) {
-    factors[i] = HandleFactor(turns[i]);
+    factors[i] = HandleFactor(Vector(outers.x[i], outers.y[i], outers.z[i]),
+                              Vector(intervals.x[i], intervals.y[i], intervals.z[i]));
   }
 }

@@ -53,9 +53,9 @@ class MorphCurveBatch {
   void Curves();
   // 1 where the lane's shape is its base position, else 0.
   LONG SameAsBase(const Lanes& control, LONG i) const;
-  // The factor of each handle from its turn: 1 up to a right angle, 0 where
-  // the path turns back on itself.
-  static void ShortenHandles(const Real (&turns)[kLanes], Real (&factors)[kLanes], LONG count);
+  // The factor of each handle where the interval meets the neighbouring
+  // interval outer: 1 up to a right angle, 0 where the path turns back on itself.
+  static void ShortenHandles(const Lanes& outers, const Lanes& intervals, Real (&factors)[kLanes], LONG count);
 
   Real coefficients_[kTargets];
   Real tangentScale_;
