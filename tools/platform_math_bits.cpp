@@ -1,8 +1,9 @@
 // platform_math_bits write <folder>: writes what the platform's math
 // functions, and the code built on them, give for fixed pseudo-random inputs.
 // platform_math_bits compare <folder> <folder>: counts, per function, the
-// inputs whose results differ between two builds' folders and by how many
-// units in the last place at most.
+// inputs whose results differ between two builds' folders, and the largest
+// difference in units in the last place: of the component itself, and of
+// the result's largest component (a point's or an axis' scale).
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -121,25 +122,37 @@ std::int64_t Ordered(double value, bool isFloat) {
   return bits < 0 ? -(bits & 0x7FFFFFFFFFFFFFFF) : bits;
 }
 
+// The spacing of the numbers around value, in the result's precision.
+double LastPlace(double value, bool isFloat) {
+  if (isFloat) {
+    const float f = std::fabs(static_cast<float>(value));
+    return std::nextafter(f, INFINITY) - f;
+  }
+  return std::nextafter(std::fabs(value), INFINITY) - std::fabs(value);
+}
+
 bool Compare(const std::string& a, const std::string& b) {
-  std::printf("%-30s %8s %9s %8s %9s\n", "function", "inputs", "differ", "%", "max ulps");
+  std::printf("%-30s %8s %8s %7s %9s %9s\n", "function", "inputs", "differ", "%", "max ulps", "of scale");
   for (const Case& c : kCases) {
     const std::vector<double> first = Read(FileOf(a, c)), second = Read(FileOf(b, c));
     if (first.empty() || first.size() != second.size()) return false;
     const std::size_t width = first.size() / kInputs;
     int differing = 0;
     std::int64_t maxUlps = 0;
+    double maxOfScale = 0.0;
     for (std::size_t input = 0; input < kInputs; ++input) {
-      bool differs = false;
+      double scale = 0.0, difference = 0.0;
       for (std::size_t k = input * width; k < (input + 1) * width; ++k) {
         const std::int64_t ulps = std::llabs(Ordered(first[k], c.isFloat) - Ordered(second[k], c.isFloat));
-        differs = differs || ulps != 0;
         if (ulps > maxUlps) maxUlps = ulps;
+        scale = std::fmax(scale, std::fabs(first[k]));
+        difference = std::fmax(difference, std::fabs(first[k] - second[k]));
       }
-      differing += differs;
+      differing += difference != 0.0;
+      maxOfScale = std::fmax(maxOfScale, difference / LastPlace(scale, c.isFloat));
     }
-    std::printf("%-30s %8d %9d %8.2f %9lld\n", c.name, kInputs, differing, 100.0 * differing / kInputs,
-                static_cast<long long>(maxUlps));
+    std::printf("%-30s %8d %8d %7.2f %9lld %9.2f\n", c.name, kInputs, differing, 100.0 * differing / kInputs,
+                static_cast<long long>(maxUlps), maxOfScale);
   }
   return true;
 }
