@@ -64,11 +64,12 @@ done
 # No path of the build machine.
 if grep -r -l -a -F -e "$source_dir" -e "$build_dir" "$top"; then fail "the files above name the build's folders"; fi
 
-# The unpacked folders run the demo as the build's folders do, and the
-# package's name gives the versions that the plug-ins print.
+# The unpacked folders run the demo as the build's folders do (in the
+# package's own headless host on Linux), and the package's name gives the
+# versions that the plug-ins print.
 demo() {
   case "$preset" in
-    default) "$1/host/hostrun" --demo "$1" ;;
+    default) "$top/host/hostrun" --demo "$1" ;;
     win64) WINEDEBUG=-all wine64 "$build_dir/bin/hostrun.exe" --demo "$1" </dev/null | tr -d '\r' ;;
   esac | sed 's/^\(== start-up of .* from \).*/\1<folder>/'
 }
