@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the release scripts: where a preset builds, and the suffix of its
 # plug-in files (CMakePresets.json and the top-level CMakeLists.txt say so).
 preset_build_dir() {
