@@ -11,7 +11,7 @@ if(ODDMERE_SANITIZE OR ODDMERE_FUZZ)
   list(APPEND ODDMERE_PLUGIN_CODE_OPTIONS -fno-sanitize=vptr)
 endif()
 
-# oddmere_plugin(NAME SOURCES <files> BASE <base library targets>)
+# oddmere_plugin(NAME VERSION <x.y.z> SOURCES <files> BASE <base library targets>)
 #
 # Builds the plug-in's sources into an object library <NAME>_objects (which
 # tests link directly) and the plug-in library
@@ -19,8 +19,9 @@ endif()
 # res/ folder beside it. The library exports c4d_main alone and links against
 # no host library: the SDK library compiled into it reaches the host through
 # the table handed to c4d_main, and a missing SDK function fails the link.
+# The folder is installed as it ships, and the version names the package.
 function(oddmere_plugin NAME)
-  cmake_parse_arguments(ARG "" "" "SOURCES;BASE" ${ARGN})
+  cmake_parse_arguments(ARG "" "VERSION" "SOURCES;BASE" ${ARGN})
   add_library(${NAME}_objects OBJECT ${ARG_SOURCES})
   target_link_libraries(${NAME}_objects PUBLIC hostsdk ${ARG_BASE})
   target_compile_options(${NAME}_objects PRIVATE ${ODDMERE_PLUGIN_CODE_OPTIONS})
@@ -49,21 +50,51 @@ function(oddmere_plugin NAME)
     SUFFIX ${ODDMERE_PLUGIN_SUFFIX}
     LIBRARY_OUTPUT_DIRECTORY ${ODDMERE_PLUGIN_DIR}/${NAME})
 
+  if(ODDMERE_RELEASE_FORM)
+    oddmere_plugin_release_form(${NAME})
+  endif()
+
+  # The marker stays out of the plug-in folder, which is copied as it is.
   set(res_source ${CMAKE_CURRENT_SOURCE_DIR}/res)
   set(res_target ${ODDMERE_PLUGIN_DIR}/${NAME}/res)
+  set(res_copied ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_res.copied)
   file(GLOB_RECURSE res_files CONFIGURE_DEPENDS ${res_source}/*)
-  add_custom_command(OUTPUT ${res_target}/.copied
+  add_custom_command(OUTPUT ${res_copied}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${res_target}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${res_source} ${res_target}
-    COMMAND ${CMAKE_COMMAND} -E touch ${res_target}/.copied
+    COMMAND ${CMAKE_COMMAND} -E touch ${res_copied}
     DEPENDS ${res_files}
     COMMENT "Copying the ${NAME} resources")
-  add_custom_target(${NAME}_res DEPENDS ${res_target}/.copied)
+  add_custom_target(${NAME}_res DEPENDS ${res_copied})
   add_dependencies(${NAME} ${NAME}_res)
+
+  install(TARGETS ${NAME} LIBRARY DESTINATION ${NAME})
+  install(DIRECTORY ${res_source}/ DESTINATION ${NAME}/res)
+  set_property(GLOBAL APPEND PROPERTY ODDMERE_PLUGIN_VERSIONS ${NAME}-${ARG_VERSION})
 
   if(ODDMERE_TESTS)
     oddmere_plugin_file_checks(${NAME})
   endif()
+endfunction()
+
+# The plug-in file as it ships: its debug information moves to
+# ${ODDMERE_DEBUG_DIR}/<file>.debug, which the file names by a debug link
+# (a debugger looks for it beside the file or in .debug/ there), and no time
+# stamp goes into a Windows file.
+function(oddmere_plugin_release_form NAME)
+  if(WIN32)
+    target_link_options(${NAME} PRIVATE -Wl,--no-insert-timestamp)
+  endif()
+  set(debug_file ${NAME}${ODDMERE_PLUGIN_SUFFIX}.debug)
+  # objcopy stamps a rewritten PE file with the time unless given one.
+  set(objcopy ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
+  add_custom_command(TARGET ${NAME} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ODDMERE_DEBUG_DIR}
+    COMMAND ${objcopy} --only-keep-debug $<TARGET_FILE:${NAME}> ${ODDMERE_DEBUG_DIR}/${debug_file}
+    # Run in the debug folder: the link then holds the file name alone.
+    COMMAND ${CMAKE_COMMAND} -E chdir ${ODDMERE_DEBUG_DIR}
+            ${objcopy} --strip-all --add-gnu-debuglink=${debug_file} $<TARGET_FILE:${NAME}>
+    VERBATIM)
 endfunction()
 
 # The built file exports c4d_main alone and needs nothing from the host: no

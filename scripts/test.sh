@@ -5,9 +5,11 @@
 # qemu-i386, the 64-bit Windows build under wine64 and the 32-bit Windows
 # build (whose plug-in files are checked, as nothing here runs its programs);
 # then the scene files of the 32-bit Linux and 64-bit Windows builds are
-# read by the other, the Windows demo is compared with the Linux one, and
-# every fuzz target is replayed and fuzzed for a minute. Each step's wall
-# and CPU time is printed after it.
+# read by the other, the Windows demo is compared with the Linux one, the
+# plug-in files are built again in another folder and compared byte for
+# byte, the release packages are made and checked, and every fuzz target is
+# replayed and fuzzed for a minute. Each step's wall and CPU time is printed
+# after it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -53,5 +55,11 @@ for preset in default asan linux32 win64 win32; do
 done
 echo "== scene exchange between linux32 and win64, and the demo on both systems"
 time { exchange_scenes; compare_demos; }
+echo "== release: the plug-in files built again elsewhere, and the packages"
+time {
+  scripts/check_reproducible.sh default win64 win32
+  scripts/package.sh
+  for preset in default win64 win32; do scripts/check_package.sh "$preset"; done
+}
 echo "== fuzz"
 time scripts/fuzz.sh 60
