@@ -29,12 +29,12 @@ BaseTag::BaseTag(LONG type, NodeData* instance) : type_(type), instance_(instanc
 
 BaseTag::~BaseTag() { DeleteObj(instance_); }
 
-LONG BaseTag::GetType() const { return type_; }
+LONG BaseTag::DoGetType() const { return type_; }
 
-Bool BaseTag::IsInstanceOf(LONG type) const { return type == type_ || type == Tbase; }
+Bool BaseTag::DoIsInstanceOf(LONG type) const { return type == type_ || type == Tbase; }
 
-Bool BaseTag::Message(LONG type, void* data) {
-  return instance_ ? instance_->Message(this, type, data) : C4DAtom::Message(type, data);
+Bool BaseTag::DoMessage(LONG type, void* data) {
+  return instance_ ? instance_->Message(this, type, data) : C4DAtom::DoMessage(type, data);
 }
 
 BaseObject* BaseTag::GetObject() const {
@@ -42,7 +42,7 @@ BaseObject* BaseTag::GetObject() const {
   return head ? static_cast<BaseObject*>(head->GetOwner()) : nullptr;
 }
 
-BaseDocument* BaseTag::GetDocument() const {
+BaseDocument* BaseTag::DoGetDocument() const {
   BaseObject* object = GetObject();
   return object ? object->GetDocument() : nullptr;
 }
