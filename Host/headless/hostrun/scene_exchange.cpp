@@ -1,8 +1,10 @@
 // scene_exchange: one build writes scenes that hold every tag and data type
 // of the plug-ins; another reads them, saves them again and compares.
 //
-//   scene_exchange write <folder>   the demo's scenes and one with every tag
-//   scene_exchange check <folder>   each <folder>/*.scene saves back the same
+//   scene_exchange write <folder> [plug-in folder]   the demo's scenes and one with every tag
+//   scene_exchange check <folder> [plug-in folder]   each <folder>/*.scene saves back the same
+//
+// The plug-ins come from this build's plug-in folder unless another is given.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -67,15 +69,16 @@ int Check(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool write = argc == 3 && std::strcmp(argv[1], "write") == 0;
-  const bool check = argc == 3 && std::strcmp(argv[1], "check") == 0;
+  const bool arguments = argc == 3 || argc == 4;
+  const bool write = arguments && std::strcmp(argv[1], "write") == 0;
+  const bool check = arguments && std::strcmp(argv[1], "check") == 0;
   if (!write && !check) {
-    std::fprintf(stderr, "usage: scene_exchange write|check <folder>\n");
+    std::fprintf(stderr, "usage: scene_exchange write|check <folder> [plug-in folder]\n");
     return 2;
   }
   headless::HeadlessHost host;
   std::string error;
-  if (!host.LoadAll(ODDMERE_PLUGIN_DIR, &error) || !host.StartUp()) {
+  if (!host.LoadAll(argc == 4 ? argv[3] : ODDMERE_PLUGIN_DIR, &error) || !host.StartUp()) {
     std::fprintf(stderr, "scene_exchange: %s\n", error.c_str());
     return 1;
   }
