@@ -11,6 +11,7 @@
 #include "c4d.h"
 #include "c4d_main_abi.h"
 #include "headless/test_facade.h"
+#include "host/documents.h"
 #include "host/host_table.h"
 #include "host/registry.h"
 
@@ -179,7 +180,7 @@ TEST(HostTableNodes, LinksSerialsBitsAndTheObjectsOwnAnswersComeThroughTheTable)
   EXPECT_EQ(table.GeListNode_GetDocument(node(second)), Abi<BaseDocument*>::ToC(doc));
   EXPECT_EQ(table.BaseObject_GetInfo(Abi<BaseObject*>::ToC(spline)), OBJECT_ISSPLINE);
   EXPECT_EQ(table.BaseObject_GetInfo(Abi<BaseObject*>::ToC(first)), 0);
-  BaseDocument::Free(doc);
+  host::KillAllDocuments();
 }
 
 class CountedCommand : public CommandData {
