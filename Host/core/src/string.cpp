@@ -23,6 +23,38 @@ void Changed(Change change) noexcept {
   }
 }
 
+// A parse makes and drops short texts by the hundred thousand; their data is
+// kept for the next text instead of going back to the allocator each time.
+// The host calls plug-ins from one thread.
+class KeptData {
+ public:
+  C4D_StringData* Take() {
+    if (count_ == 0) return new C4D_StringData();
+    return kept_[--count_];
+  }
+  void Give(C4D_StringData* data) {
+    if (!data) return;
+    if (count_ == kKept || data->units.capacity() > kLargest) {
+      delete data;
+      return;
+    }
+    data->units.clear();
+    kept_[count_++] = data;
+  }
+
+ private:
+  static constexpr size_t kKept = 64;
+  static constexpr size_t kLargest = 64;
+  C4D_StringData* kept_[kKept];
+  size_t count_ = 0;
+};
+
+// Never destroyed: strings that static objects hold go after it.
+KeptData& Kept() {
+  static KeptData* kept = new KeptData();
+  return *kept;
+}
+
 const std::u16string& Units(const C4D_StringData* data) {
   static const std::u16string empty;
   return data ? data->units : empty;
@@ -31,7 +63,7 @@ const std::u16string& Units(const C4D_StringData* data) {
 }  // namespace
 
 C4D_StringData& String::Data() {
-  if (!data_) data_ = new C4D_StringData();
+  if (!data_) data_ = Kept().Take();
   return *data_;
 }
 
@@ -52,7 +84,7 @@ String::String(const String& other) {
 
 String::String(String&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
 
-String::~String() { delete data_; }
+String::~String() { Kept().Give(data_); }
 
 String& String::operator=(const String& other) {
   if (this != &other) Changed([&] { Data().units = Units(other.data_); });
@@ -61,7 +93,7 @@ String& String::operator=(const String& other) {
 
 String& String::operator=(String&& other) noexcept {
   if (this != &other) {
-    delete data_;
+    Kept().Give(data_);
     data_ = other.data_;
     other.data_ = nullptr;
   }
