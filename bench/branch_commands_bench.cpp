@@ -1,11 +1,13 @@
 // Brimwick's fold and visibility commands over an active object whose branch
 // holds 1,000,000 objects, wide (one parent) and deep (one chain), each beside
-// a plain pre-order walk of the same branch in the same run.
+// a plain pre-order walk of the same branch in the same run, and beside that
+// walk made through the host table as a plug-in library makes it.
 #include <benchmark/benchmark.h>
 
 #include "Brimwick/source/organiser/BrimwickIds.h"
 #include "headless/plugin_fixture.h"
 #include "host/commands.h"
+#include "host/host_table.h"
 #include "host/undo.h"
 
 namespace {
@@ -68,6 +70,35 @@ void PlainPreOrderWalk(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBranchObjects);
 }
 
+// The same walk as a plug-in library makes it: every link read through the
+// host table.
+LONG TableWalk(const C4D_HostTable& table, BaseObject* root) {
+  C4D_GeListNode* const start = c4d_abi::Abi<GeListNode*>::ToC(root);
+  LONG visited = 0;
+  C4D_GeListNode* op = start;
+  while (op) {
+    ++visited;
+    if (C4D_GeListNode* down = table.GeListNode_GetDown(op)) {
+      op = down;
+      continue;
+    }
+    while (op != start && !table.GeListNode_GetNext(op)) op = table.GeListNode_GetUp(op);
+    op = op == start ? nullptr : table.GeListNode_GetNext(op);
+  }
+  return visited;
+}
+
+void TablePreOrderWalk(benchmark::State& state) {
+  BaseObject* root = TheScene(state.range(0)).root;
+  const C4D_HostTable table = host::MakeHostTable();
+  for (auto _ : state) {
+    const LONG visited = TableWalk(table, root);
+    if (visited != kBranchObjects) state.SkipWithError("the walk missed objects");
+    benchmark::DoNotOptimize(visited);
+  }
+  state.SetItemsProcessed(state.iterations() * kBranchObjects);
+}
+
 void UnfoldBranchCommand(benchmark::State& state) {
   const Scene& scene = TheScene(state.range(0));
   for (auto _ : state)
@@ -90,6 +121,7 @@ void EditorInvisibleCommand(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(PlainPreOrderWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TablePreOrderWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnfoldBranchCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(EditorInvisibleCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

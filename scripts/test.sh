@@ -47,6 +47,12 @@ compare_demos() {
   echo "the Windows demo prints what the Linux demo prints"
 }
 
+# The plug-ins built with the old string ABI and debug containers run in the
+# default build's host as the normal ones do.
+mixed_stdlib() {
+  scripts/check_mixed_stdlib.sh build "$jobs"
+}
+
 TIMEFORMAT="took %R s wall, %U s user + %S s system CPU"
 for preset in default asan linux32 win64 win32; do
   echo "== $preset"
@@ -61,5 +67,7 @@ time {
   scripts/package.sh
   for preset in default win64 win32; do scripts/check_package.sh "$preset"; done
 }
+echo "== plug-ins of another standard-library configuration in the default build's host"
+time mixed_stdlib
 echo "== fuzz"
 time scripts/fuzz.sh 60

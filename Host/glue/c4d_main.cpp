@@ -13,9 +13,11 @@ LONG g_initCount = 0;
 std::string g_path;
 
 // A table shorter than the one this library was built against lacks
-// services it calls.
+// services it calls; one of another layout stamp would fill or read this
+// library's objects in another layout.
 bool Serves(const C4D_HostTable* table) {
-  return table && table->size >= static_cast<LONG>(sizeof(C4D_HostTable)) && table->release >= C4D_MINIMUM_RELEASE;
+  return table && table->size >= static_cast<LONG>(sizeof(C4D_HostTable)) && table->release >= C4D_MINIMUM_RELEASE &&
+         table->layout == c4d_abi::kLayoutStamp;
 }
 
 LONG InitSystem(const C4D_HostTable* table, const char* path) {

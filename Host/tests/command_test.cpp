@@ -93,19 +93,15 @@ TEST_F(CommandTest, TheHostOwnsTheObjectAlsoWhenItRefusesIt) {
 
 TEST_F(CommandTest, CommandsReachTheRegistryThroughTheHostTable) {
   const C4D_HostTable table = host::MakeHostTable();
-  const String name("Probe");
-  const String icon("probe.tif");
-  const String help("Probes");
-  using c4d_abi::Abi;
-  const C4D_CommandRegistration registration{kCommand,
-                                             Abi<const String&>::ToC(name),
-                                             0,
-                                             Abi<const String&>::ToC(icon),
-                                             Abi<const String&>::ToC(help),
-                                             Abi<CommandData*>::ToC(NewObj<ProbeCommand>()),
-                                             nullptr};
+  const UWORD name[] = {'P', 'r', 'o', 'b', 'e'};
+  const C4D_Text text{name, 5};
+  const C4D_CommandRegistration registration{
+      static_cast<LONG>(sizeof(C4D_CommandRegistration)),      kCommand, text, 0, text, text,
+      c4d_abi::Abi<CommandData*>::ToC(NewObj<ProbeCommand>()), nullptr};
   EXPECT_TRUE(table.RegisterCommand(&registration));
-  EXPECT_NE(registry_.FindCommand(kCommand), nullptr);
+  const host::CommandPlugin* plugin = registry_.FindCommand(kCommand);
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_TRUE(plugin->values.name == String("Probe"));
 }
 
 TEST_F(CommandTest, TheBaseCommandIsEnabledAndDoesNothing) {

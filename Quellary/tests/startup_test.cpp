@@ -109,6 +109,19 @@ TEST_F(QuellaryStartupTest, RefusesNoTableOrOneShorterThanItsOwn) {
   EXPECT_EQ(host_.Message(*module_, 1), 1);
 }
 
+// A host that lays out the shared structs or value classes otherwise would
+// fill this library's objects in its own layout.
+TEST_F(QuellaryStartupTest, RefusesATableOfAnotherLayout) {
+  char* path = const_cast<char*>(kFolder.c_str());
+  C4D_HostTable other = host::MakeHostTable();
+  for (ULONG layout : {other.layout + 1, other.layout ^ 0x80000000u, 0u}) {
+    other.layout = layout;
+    EXPECT_EQ(module_->Call(C4DPL_INIT_SYS, &other, path), -3) << layout;
+  }
+  EXPECT_EQ(host_.Message(*module_, 1), -1);
+  EXPECT_EQ(host_.InitSystem(*module_), 1);
+}
+
 TEST_F(QuellaryStartupTest, OnlyTheLastNestedEndEndsThePlugin) {
   ASSERT_EQ(host_.InitSystem(*module_, 11000, kFolder), 1);
   // A nested initialisation does no work: not even an old release is checked.

@@ -1,45 +1,65 @@
+#include <memory>
 #include <new>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "c4d_basecontainer.h"
 #include "c4d_baselist.h"
 #include "c4d_memory.h"
 #include "host/elements.h"
 
+struct C4D_ContainerData {
+  LONG id = 0;
+  std::vector<std::pair<LONG, GeData>> entries;
+  // Positions by id, made on the first lookup in a large container so that
+  // containers of many entries are not searched from the front every time.
+  std::unique_ptr<std::unordered_map<LONG, size_t>> index;
+  // Links the nested containers being freed, so that freeing needs no stack
+  // and no memory.
+  BaseContainer* nextToFree = nullptr;
+};
+
+C4D_ContainerData& BaseContainer::Data() {
+  if (!data_) data_ = new C4D_ContainerData();
+  return *data_;
+}
+
 BaseContainer::BaseContainer() = default;
-BaseContainer::BaseContainer(LONG id) : id_(id) {}
+
+// Without memory the container keeps no id: a failed construction is empty.
+BaseContainer::BaseContainer(LONG id) {
+  if (id != 0) SetId(id);
+}
+
 // A copy that cannot get memory stays empty; an assignment that cannot
 // leaves the container as it was.
-BaseContainer::BaseContainer(const BaseContainer& other) : id_(other.id_) {
+BaseContainer::BaseContainer(const BaseContainer& other) {
+  if (!other.data_) return;
   try {
-    entries_ = other.entries_;
+    data_ = new C4D_ContainerData{other.data_->id, other.data_->entries, nullptr, nullptr};
   } catch (const std::bad_alloc&) {
-    entries_.clear();
+    data_ = nullptr;
   }
 }
 
 BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
   if (this == &other) return *this;
   try {
-    std::vector<std::pair<LONG, GeData>> entries(other.entries_);
-    entries_.swap(entries);
-    id_ = other.id_;
-    index_.reset();
+    BaseContainer copy;
+    if (other.data_) copy.data_ = new C4D_ContainerData{other.data_->id, other.data_->entries, nullptr, nullptr};
+    std::swap(data_, copy.data_);
   } catch (const std::bad_alloc&) {
   }
   return *this;
 }
 
-BaseContainer::BaseContainer(BaseContainer&& other) noexcept
-    : id_(other.id_), entries_(std::move(other.entries_)), index_(std::move(other.index_)) {
-  other.entries_.clear();
-}
+BaseContainer::BaseContainer(BaseContainer&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
 
 BaseContainer& BaseContainer::operator=(BaseContainer&& other) noexcept {
   if (this != &other) {
-    id_ = other.id_;
-    entries_ = std::move(other.entries_);
-    index_ = std::move(other.index_);
-    other.entries_.clear();
+    BaseContainer old(std::move(*this));
+    std::swap(data_, other.data_);
   }
   return *this;
 }
@@ -47,27 +67,40 @@ BaseContainer& BaseContainer::operator=(BaseContainer&& other) noexcept {
 // Nesting of any depth is freed level by level: each container gives up its
 // nested ones before it goes, so no destructor reaches below it.
 BaseContainer::~BaseContainer() {
+  if (!data_) return;
   BaseContainer* toFree = nullptr;
   ReleaseNested(&toFree);
   while (toFree) {
-    BaseContainer* next = toFree->nextToFree_;
+    BaseContainer* next = toFree->data_->nextToFree;
     toFree->ReleaseNested(&next);
     DeleteObj(toFree);
     toFree = next;
   }
+  delete data_;
 }
 
 void BaseContainer::ReleaseNested(BaseContainer** toFree) {
-  for (auto& entry : entries_) {
-    if (BaseContainer* nested = entry.second.ReleaseContainer()) {
-      nested->nextToFree_ = *toFree;
-      *toFree = nested;
+  for (auto& entry : data_->entries) {
+    BaseContainer* nested = entry.second.ReleaseContainer();
+    if (!nested) continue;
+    // An empty container holds nothing to free below it.
+    if (!nested->data_) {
+      DeleteObj(nested);
+      continue;
     }
+    nested->data_->nextToFree = *toFree;
+    *toFree = nested;
   }
 }
 
-LONG BaseContainer::GetId() const { return id_; }
-void BaseContainer::SetId(LONG id) { id_ = id; }
+LONG BaseContainer::GetId() const { return data_ ? data_->id : 0; }
+
+void BaseContainer::SetId(LONG id) {
+  try {
+    Data().id = id;
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 namespace {
 
@@ -77,14 +110,15 @@ constexpr size_t kIndexedFrom = 16;
 }  // namespace
 
 GeData* BaseContainer::Find(LONG id) {
-  if (entries_.size() < kIndexedFrom) return FindFromFront(id);
-  if (!index_ && !MakeIndex()) return FindFromFront(id);
-  const auto found = index_->find(id);
-  return found == index_->end() ? nullptr : &entries_[found->second].second;
+  if (!data_) return nullptr;
+  if (data_->entries.size() < kIndexedFrom) return FindFromFront(id);
+  if (!data_->index && !MakeIndex()) return FindFromFront(id);
+  const auto found = data_->index->find(id);
+  return found == data_->index->end() ? nullptr : &data_->entries[found->second].second;
 }
 
 GeData* BaseContainer::FindFromFront(LONG id) {
-  for (auto& entry : entries_)
+  for (auto& entry : data_->entries)
     if (entry.first == id) return &entry.second;
   return nullptr;
 }
@@ -92,11 +126,11 @@ GeData* BaseContainer::FindFromFront(LONG id) {
 // Without memory for the index the container is searched from the front.
 bool BaseContainer::MakeIndex() {
   try {
-    index_ = std::make_unique<std::unordered_map<LONG, size_t>>();
-    for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
+    data_->index = std::make_unique<std::unordered_map<LONG, size_t>>();
+    for (size_t i = 0; i < data_->entries.size(); ++i) data_->index->emplace(data_->entries[i].first, i);
     return true;
   } catch (const std::bad_alloc&) {
-    index_.reset();
+    data_->index.reset();
     return false;
   }
 }
@@ -108,18 +142,17 @@ const GeData* BaseContainer::Find(LONG id) const { return const_cast<BaseContain
 GeData* BaseContainer::Slot(LONG id) {
   if (GeData* existing = Find(id)) return existing;
   try {
-    entries_.emplace_back(id, GeData());
+    Data().entries.emplace_back(id, GeData());
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
   try {
-    if (index_) index_->emplace(id, entries_.size() - 1);
+    if (data_->index) data_->index->emplace(id, data_->entries.size() - 1);
   } catch (const std::bad_alloc&) {
-    index_.reset();
+    data_->index.reset();
   }
-  return &entries_.back().second;
+  return &data_->entries.back().second;
 }
-
 void BaseContainer::Store(LONG id, GeData&& value) {
   if (GeData* slot = Slot(id)) *slot = std::move(value);
 }
@@ -211,10 +244,12 @@ void BaseContainer::SetData(LONG id, GeData&& value) {
 }
 
 Bool BaseContainer::RemoveData(LONG id) {
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+  if (!data_) return FALSE;
+  auto& entries = data_->entries;
+  for (auto it = entries.begin(); it != entries.end(); ++it) {
     if (it->first == id) {
-      entries_.erase(it);
-      index_.reset();
+      entries.erase(it);
+      data_->index.reset();
       return TRUE;
     }
   }
@@ -222,20 +257,21 @@ Bool BaseContainer::RemoveData(LONG id) {
 }
 
 void BaseContainer::FlushAll() {
-  entries_.clear();
-  index_.reset();
+  if (!data_) return;
+  data_->entries.clear();
+  data_->index.reset();
 }
 
-LONG BaseContainer::GetEntryCount() const { return static_cast<LONG>(entries_.size()); }
+LONG BaseContainer::GetEntryCount() const { return data_ ? static_cast<LONG>(data_->entries.size()) : 0; }
 
 LONG BaseContainer::GetIndexId(LONG index) const {
   if (index < 0 || index >= GetEntryCount()) return 0;
-  return entries_[static_cast<size_t>(index)].first;
+  return data_->entries[static_cast<size_t>(index)].first;
 }
 
 GeData* BaseContainer::GetIndexData(LONG index) {
   if (index < 0 || index >= GetEntryCount()) return nullptr;
-  return &entries_[static_cast<size_t>(index)].second;
+  return &data_->entries[static_cast<size_t>(index)].second;
 }
 
 const GeData* BaseContainer::GetIndexData(LONG index) const {

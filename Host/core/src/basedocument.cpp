@@ -17,9 +17,11 @@ BaseDocument::~BaseDocument() {
   objects_.FlushAll();
 }
 
-LONG BaseDocument::GetType() const { return Tdocument; }
+LONG BaseDocument::DoGetType() const { return Tdocument; }
 
-BaseDocument* BaseDocument::GetDocument() const { return const_cast<BaseDocument*>(this); }
+BaseDocument* BaseDocument::DoGetDocument() const { return const_cast<BaseDocument*>(this); }
+
+BaseDocument::UndoLog* BaseDocument::GetUndoLog() const { return undo_; }
 
 BaseObject* BaseDocument::GetFirstObject() const { return static_cast<BaseObject*>(objects_.GetFirst()); }
 

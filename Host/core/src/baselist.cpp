@@ -37,13 +37,22 @@ BaseList2D* FindElement(LLONG serial) {
 
 C4DAtom::~C4DAtom() = default;
 
-Bool C4DAtom::IsInstanceOf(LONG type) const { return type == GetType(); }
+LONG C4DAtom::GetType() const { return DoGetType(); }
+Bool C4DAtom::IsInstanceOf(LONG type) const { return DoIsInstanceOf(type); }
+Bool C4DAtom::Message(LONG type, void* data) { return DoMessage(type, data); }
 
-Bool C4DAtom::Message(LONG, void*) { return TRUE; }
+Bool C4DAtom::DoIsInstanceOf(LONG type) const { return type == GetType(); }
+
+Bool C4DAtom::DoMessage(LONG, void*) { return TRUE; }
 
 GeListHead::GeListHead(GeListNode* parent, C4DAtom* owner) : parent_(parent), owner_(owner) {}
 
 GeListHead::~GeListHead() { FlushAll(); }
+
+GeListNode* GeListHead::GetFirst() const { return first_; }
+GeListNode* GeListHead::GetLast() const { return last_; }
+GeListNode* GeListHead::GetParent() const { return parent_; }
+C4DAtom* GeListHead::GetOwner() const { return owner_; }
 
 void GeListHead::InsertFirst(GeListNode* node) {
   if (!node) return;
@@ -128,7 +137,16 @@ void GeListNode::InsertBefore(GeListNode* next) {
   Link(next->head_, next->prev_, next);
 }
 
-BaseDocument* GeListNode::GetDocument() const { return nullptr; }
+GeListNode* GeListNode::GetNext() const { return next_; }
+GeListNode* GeListNode::GetPred() const { return prev_; }
+GeListNode* GeListNode::GetUp() const { return head_ ? head_->parent_ : nullptr; }
+GeListNode* GeListNode::GetDown() const { return children_.first_; }
+GeListNode* GeListNode::GetDownLast() const { return children_.last_; }
+GeListHead* GeListNode::GetListHead() const { return head_; }
+GeListHead* GeListNode::GetChildren() { return &children_; }
+
+BaseDocument* GeListNode::GetDocument() const { return DoGetDocument(); }
+BaseDocument* GeListNode::DoGetDocument() const { return nullptr; }
 
 BaseList2D::BaseList2D() : serial_(host::RegisterElement(this)) {}
 
@@ -179,3 +197,7 @@ Bool BaseList2D::ChangeNBit(LONG bit, LONG control) {
 }
 
 Bool BaseList2D::GetNBit(LONG bit) const { return IsNBit(bit) && (nbits_ & (1u << bit)) != 0; }
+
+ULONG BaseList2D::GetAllNBits() const { return nbits_; }
+void BaseList2D::SetAllNBits(ULONG nbits) { nbits_ = nbits; }
+LLONG BaseList2D::GetSerial() const { return serial_; }

@@ -101,12 +101,12 @@ BaseObject::BaseObject(LONG type) : type_(type), tags_(nullptr, this) {}
 
 BaseObject::~BaseObject() { KeepUndoContents(); }
 
-LONG BaseObject::GetType() const { return type_; }
+LONG BaseObject::DoGetType() const { return type_; }
 
-Bool BaseObject::IsInstanceOf(LONG type) const { return type == type_ || type == Obase; }
+Bool BaseObject::DoIsInstanceOf(LONG type) const { return type == type_ || type == Obase; }
 
 // The log is kept for tests; without memory a message goes unlogged.
-Bool BaseObject::Message(LONG type, void*) {
+Bool BaseObject::DoMessage(LONG type, void*) {
   try {
     messageLog_.push_back(type);
   } catch (const std::bad_alloc&) {
@@ -115,7 +115,7 @@ Bool BaseObject::Message(LONG type, void*) {
 }
 
 // The climb stops at the first node whose document is remembered.
-BaseDocument* BaseObject::GetDocument() const {
+BaseDocument* BaseObject::DoGetDocument() const {
   DocumentCache& cache = Cache();
   cache.Validate(g_hierarchyVersion);
   const GeListNode* top = this;
@@ -191,7 +191,10 @@ Bool BaseObject::SetMode(LONG selector, LONG mode) {
   }
 }
 
-LONG BaseObject::GetInfo() const { return 0; }
+LONG BaseObject::GetInfo() const { return DoGetInfo(); }
+LONG BaseObject::DoGetInfo() const { return 0; }
+
+GeListHead* BaseObject::GetTagList() { return &tags_; }
 
 void BaseObject::SetDirty(LONG) { ++dirtyCount_; }
 LONG BaseObject::GetDirtyCount() const { return dirtyCount_; }
@@ -239,7 +242,7 @@ Vector* PointObject::GetPointW() {
   return points_.empty() ? nullptr : points_.data();
 }
 
-Bool PointObject::IsInstanceOf(LONG type) const { return type == Opoint || BaseObject::IsInstanceOf(type); }
+Bool PointObject::DoIsInstanceOf(LONG type) const { return type == Opoint || BaseObject::DoIsInstanceOf(type); }
 
 BaseSelect* PointObject::GetPointS() { return &pointSelection_; }
 
@@ -253,7 +256,7 @@ Bool PointObject::ResizeObject(LONG count) {
 SplineObject::SplineObject() : PointObject(Ospline) {}
 SplineObject::~SplineObject() = default;
 
-LONG SplineObject::GetInfo() const { return OBJECT_ISSPLINE; }
+LONG SplineObject::DoGetInfo() const { return OBJECT_ISSPLINE; }
 
 LONG SplineObject::GetTangentCount() const { return static_cast<LONG>(tangents_.size()); }
 

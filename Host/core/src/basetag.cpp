@@ -32,12 +32,12 @@ BaseTag::BaseTag(LONG type, NodeData* instance) : type_(type), instance_(instanc
 
 BaseTag::~BaseTag() { DeleteObj(instance_); }
 
-LONG BaseTag::GetType() const { return type_; }
+LONG BaseTag::DoGetType() const { return type_; }
 
-Bool BaseTag::IsInstanceOf(LONG type) const { return type == type_ || type == Tbase; }
+Bool BaseTag::DoIsInstanceOf(LONG type) const { return type == type_ || type == Tbase; }
 
-Bool BaseTag::Message(LONG type, void* data) {
-  if (!instance_) return C4DAtom::Message(type, data);
+Bool BaseTag::DoMessage(LONG type, void* data) {
+  if (!instance_) return C4DAtom::DoMessage(type, data);
   const host::TagPlugin* plugin = host::Registry::Get().FindTag(type_);
   return host::CallPlugin(plugin ? plugin->values.resource : nullptr, "NodeData::Message", Bool(FALSE),
                           [&] { return instance_->Message(this, type, data); });
@@ -48,7 +48,7 @@ BaseObject* BaseTag::GetObject() const {
   return head ? static_cast<BaseObject*>(head->GetOwner()) : nullptr;
 }
 
-BaseDocument* BaseTag::GetDocument() const {
+BaseDocument* BaseTag::DoGetDocument() const {
   BaseObject* object = GetObject();
   return object ? object->GetDocument() : nullptr;
 }

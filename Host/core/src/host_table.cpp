@@ -129,36 +129,50 @@ Bool ResourceString(const HostResource* resource, LONG id, C4D_String* text) {
   return host::ResourceString(resource, id, Abi<String*>::FromC(text));
 }
 
+String FromText(const C4D_Text& text) {
+  String result;
+  result.SetUcBlock(text.units, text.length);
+  return result;
+}
+
+// A record shorter than the host's lacks fields the host would read.
+template <class Record>
+bool Complete(const Record* in) {
+  return in && in->size >= static_cast<LONG>(sizeof(Record));
+}
+
 Bool RegisterTag(const C4D_TagRegistration* in) {
-  return Registry::Get().RegisterTag(TagRegistration{
-      in->id, *Abi<const String*>::FromC(in->name), in->info, reinterpret_cast<DataAllocator*>(in->allocator),
-      *Abi<const String*>::FromC(in->description), *Abi<const String*>::FromC(in->icon), in->diskLevel, in->resource});
+  if (!Complete(in)) return FALSE;
+  return Registry::Get().RegisterTag(
+      TagRegistration{in->id, FromText(in->name), in->info, TagAllocator{in->allocate, in->allocatorContext},
+                      FromText(in->description), FromText(in->icon), in->diskLevel, in->resource});
 }
 
 // The registry owns the object from the call on, also when memory runs out
-// before it could keep it.
+// before it could keep it or the record cannot be read.
 template <class Object, class Register>
-Bool RegisterOwned(Object* object, Register add) {
+Bool RegisterOwned(Object* object, bool complete, Register add) {
   try {
-    return add(object);
+    if (complete) return add(object);
   } catch (const std::bad_alloc&) {
-    DeleteObj(object);
-    return FALSE;
   }
+  DeleteObj(object);
+  return FALSE;
 }
 
 Bool RegisterDataType(const C4D_DataTypeRegistration* in) {
-  return RegisterOwned(Abi<CustomDataTypeClass*>::FromC(in->object), [in](CustomDataTypeClass* object) {
+  if (!in) return FALSE;
+  return RegisterOwned(Abi<CustomDataTypeClass*>::FromC(in->object), Complete(in), [in](CustomDataTypeClass* object) {
     return Registry::Get().RegisterDataType(
-        DataTypeRegistration{*Abi<const String*>::FromC(in->name), in->info, object, in->diskLevel, in->resource});
+        DataTypeRegistration{FromText(in->name), in->info, object, in->diskLevel, in->resource});
   });
 }
 
 Bool RegisterCommand(const C4D_CommandRegistration* in) {
-  return RegisterOwned(Abi<CommandData*>::FromC(in->object), [in](CommandData* object) {
-    return Registry::Get().RegisterCommand(CommandRegistration{
-        in->id, *Abi<const String*>::FromC(in->name), in->info, *Abi<const String*>::FromC(in->icon),
-        *Abi<const String*>::FromC(in->help), object, in->resource});
+  if (!in) return FALSE;
+  return RegisterOwned(Abi<CommandData*>::FromC(in->object), Complete(in), [in](CommandData* object) {
+    return Registry::Get().RegisterCommand(CommandRegistration{in->id, FromText(in->name), in->info, FromText(in->icon),
+                                                               FromText(in->help), object, in->resource});
   });
 }
 
@@ -187,6 +201,7 @@ C4D_HostTable MakeHostTable(LONG release) {
   C4D_HostTable table{};
   table.size = sizeof(C4D_HostTable);
   table.release = release;
+  table.layout = c4d_abi::kLayoutStamp;
 #define C4D_METHOD(name, Class, method, Ret, params, arguments, qualifiers)                        \
   table.name = EntryOf<decltype(&Method<Ret(Class::*) params qualifiers, &Class::method>::Invoke), \
                        &Method<Ret(Class::*) params qualifiers, &Class::method>::Invoke>::value;

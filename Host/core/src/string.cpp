@@ -8,6 +8,10 @@
 #include "c4d_string.h"
 #include "host/string_codec.h"
 
+struct C4D_StringData {
+  std::u16string units;
+};
+
 namespace {
 
 int64_t g_leftWithoutMemory = 0;
@@ -23,9 +27,50 @@ void Changed(Change change) noexcept {
   }
 }
 
+// A parse makes and drops short texts by the hundred thousand; their data is
+// kept for the next text instead of going back to the allocator each time.
+// The host calls plug-ins from one thread.
+class KeptData {
+ public:
+  C4D_StringData* Take() {
+    if (count_ == 0) return new C4D_StringData();
+    return kept_[--count_];
+  }
+  void Give(C4D_StringData* data) {
+    if (!data) return;
+    if (count_ == kKept || data->units.capacity() > kLargest) {
+      delete data;
+      return;
+    }
+    data->units.clear();
+    kept_[count_++] = data;
+  }
+
+ private:
+  static constexpr size_t kKept = 64;
+  static constexpr size_t kLargest = 64;
+  C4D_StringData* kept_[kKept];
+  size_t count_ = 0;
+};
+
+// Never destroyed: strings that static objects hold go after it.
+KeptData& Kept() {
+  static KeptData* kept = new KeptData();
+  return *kept;
+}
+
+const std::u16string& Units(const C4D_StringData* data) {
+  static const std::u16string empty;
+  return data ? data->units : empty;
+}
+
 }  // namespace
 
 int64_t host::StringsLeftWithoutMemory() { return g_leftWithoutMemory; }
+C4D_StringData& String::Data() {
+  if (!data_) data_ = Kept().Take();
+  return *data_;
+}
 
 String::String() = default;
 
@@ -34,54 +79,63 @@ String::String(const CHAR* latin1) {
   Changed([&] {
     std::u16string units;
     for (const CHAR* c = latin1; *c; ++c) units.push_back(static_cast<char16_t>(static_cast<UCHAR>(*c)));
-    units_ = std::move(units);
+    Data().units = std::move(units);
   });
 }
 
 String::String(const String& other) {
-  Changed([&] { units_ = other.units_; });
+  if (other.data_) Changed([&] { Data().units = other.data_->units; });
 }
-String::String(String&& other) noexcept = default;
-String::~String() = default;
+
+String::String(String&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
+
+String::~String() { Kept().Give(data_); }
 
 String& String::operator=(const String& other) {
-  Changed([&] { units_ = other.units_; });
+  if (this != &other) Changed([&] { Data().units = Units(other.data_); });
   return *this;
 }
 
-String& String::operator=(String&& other) noexcept = default;
+String& String::operator=(String&& other) noexcept {
+  if (this != &other) {
+    Kept().Give(data_);
+    data_ = other.data_;
+    other.data_ = nullptr;
+  }
+  return *this;
+}
 
-LONG String::GetLength() const { return static_cast<LONG>(units_.size()); }
+LONG String::GetLength() const { return static_cast<LONG>(Units(data_).size()); }
 
 UWORD String::GetChr(LONG pos) const {
   if (pos < 0 || pos >= GetLength()) return 0;
-  return units_[static_cast<size_t>(pos)];
+  return data_->units[static_cast<size_t>(pos)];
 }
 
 void String::SetChr(LONG pos, UWORD chr) {
   if (pos < 0 || pos >= GetLength()) return;
-  units_[static_cast<size_t>(pos)] = static_cast<char16_t>(chr);
+  data_->units[static_cast<size_t>(pos)] = static_cast<char16_t>(chr);
 }
 
 String String::SubStr(LONG start, LONG count) const {
   String result;
   if (start < 0 || count <= 0 || start >= GetLength()) return result;
-  Changed([&] { result.units_ = units_.substr(static_cast<size_t>(start), static_cast<size_t>(count)); });
+  Changed([&] { result.Data().units = data_->units.substr(static_cast<size_t>(start), static_cast<size_t>(count)); });
   return result;
 }
 
 void String::GetUcBlock(UWORD* buffer, LONG size) const {
   if (!buffer || size <= 0) return;
   const LONG n = std::min(size, GetLength());
-  for (LONG i = 0; i < n; ++i) buffer[i] = units_[static_cast<size_t>(i)];
+  for (LONG i = 0; i < n; ++i) buffer[i] = data_->units[static_cast<size_t>(i)];
 }
 
 void String::SetUcBlock(const UWORD* buffer, LONG count) {
   if (!buffer || count <= 0) {
-    units_.clear();
+    if (data_) data_->units.clear();
     return;
   }
-  Changed([&] { units_.assign(reinterpret_cast<const char16_t*>(buffer), static_cast<size_t>(count)); });
+  Changed([&] { Data().units.assign(reinterpret_cast<const char16_t*>(buffer), static_cast<size_t>(count)); });
 }
 
 namespace {
@@ -91,18 +145,20 @@ UWORD FoldAsciiCase(UWORD chr) { return chr >= 'A' && chr <= 'Z' ? static_cast<U
 }  // namespace
 
 LONG String::Compare(const String& other, LONG mode) const {
-  const size_t common = std::min(units_.size(), other.units_.size());
+  const std::u16string& units = Units(data_);
+  const std::u16string& others = Units(other.data_);
+  const size_t common = std::min(units.size(), others.size());
   for (size_t i = 0; i < common; ++i) {
-    UWORD mine = units_[i];
-    UWORD theirs = other.units_[i];
+    UWORD mine = units[i];
+    UWORD theirs = others[i];
     if (mode == 1) {
       mine = FoldAsciiCase(mine);
       theirs = FoldAsciiCase(theirs);
     }
     if (mine != theirs) return mine < theirs ? -1 : 1;
   }
-  if (units_.size() == other.units_.size()) return 0;
-  return units_.size() < other.units_.size() ? -1 : 1;
+  if (units.size() == others.size()) return 0;
+  return units.size() < others.size() ? -1 : 1;
 }
 
 namespace {
@@ -132,24 +188,24 @@ Real String::ToReal(LONG* error, LONG, LONG, LONG base) const {
   std::string text;
   Real value = 0.0f;
   bool ok = false;
-  Changed([&] { ok = base == 10 && NumberText(units_, &text) && ParseReal(text, &value); });
+  Changed([&] { ok = base == 10 && NumberText(Units(data_), &text) && ParseReal(text, &value); });
   if (error) *error = ok ? FALSE : TRUE;
   return ok ? value : 0.0f;
 }
 
 String& String::operator+=(const String& other) {
-  Changed([&] { units_ += other.units_; });
+  Changed([&] { Data().units += Units(other.data_); });
   return *this;
 }
 
 String operator+(const String& a, const String& b) {
   String result;
-  Changed([&] { result.units_ = a.units_ + b.units_; });
+  Changed([&] { result.Data().units = Units(a.data_) + Units(b.data_); });
   return result;
 }
 
-bool operator==(const String& a, const String& b) { return a.units_ == b.units_; }
-bool operator!=(const String& a, const String& b) { return a.units_ != b.units_; }
+bool operator==(const String& a, const String& b) { return Units(a.data_) == Units(b.data_); }
+bool operator!=(const String& a, const String& b) { return !(a == b); }
 
 String LongToString(LONG value) { return String(std::to_string(value).c_str()); }
 

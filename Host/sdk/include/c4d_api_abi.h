@@ -40,15 +40,27 @@ struct Handle {};
 // The plain C struct of a value type.
 template <class T>
 struct Plain {};
+// The name of a C struct, as the table's manifest spells it.
+template <class T>
+struct CStructName;
 
 }  // namespace c4d_abi
+
+#define C4D_C_NAME(S)                        \
+  template <>                                \
+  struct c4d_abi::CStructName<S> {           \
+    static constexpr const char* value = #S; \
+  };
+
+namespace c4d_abi {}  // namespace c4d_abi
 
 // The C struct C4D_<T> stands for T as a trait's type.
 #define C4D_C_TYPE(Trait, T) \
   template <>                \
   struct c4d_abi::Trait<T> { \
     using type = C4D_##T;    \
-  };
+  };                         \
+  C4D_C_NAME(C4D_##T)
 #define C4D_OPAQUE(T) \
   class T;            \
   extern "C" {        \
@@ -87,6 +99,7 @@ template <>
 struct c4d_abi::Handle<HostResource> {
   using type = HostResource;
 };
+C4D_C_NAME(HostResource)
 
 C4D_C_TYPE(Plain, Vector)
 C4D_C_TYPE(Plain, Matrix)

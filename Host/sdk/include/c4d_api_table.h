@@ -315,6 +315,24 @@ C4D_SERVICE(RegisterTag, Bool, (const C4D_TagRegistration* registration))
 C4D_SERVICE(RegisterDataType, Bool, (const C4D_DataTypeRegistration* registration))
 C4D_SERVICE(RegisterCommand, Bool, (const C4D_CommandRegistration* registration))
 
+// Node links, serials and node bits, and what the host's own objects answer
+C4D_METHOD(GeListHead_GetFirst, GeListHead, GetFirst, GeListNode*, (), (), const)
+C4D_METHOD(GeListHead_GetLast, GeListHead, GetLast, GeListNode*, (), (), const)
+C4D_METHOD(GeListNode_GetNext, GeListNode, GetNext, GeListNode*, (), (), const)
+C4D_METHOD(GeListNode_GetPred, GeListNode, GetPred, GeListNode*, (), (), const)
+C4D_METHOD(GeListNode_GetUp, GeListNode, GetUp, GeListNode*, (), (), const)
+C4D_METHOD(GeListNode_GetDown, GeListNode, GetDown, GeListNode*, (), (), const)
+C4D_METHOD(GeListNode_GetDownLast, GeListNode, GetDownLast, GeListNode*, (), (), const)
+C4D_METHOD(BaseList2D_GetSerial, BaseList2D, GetSerial, LLONG, (), (), const)
+C4D_METHOD(BaseList2D_GetAllNBits, BaseList2D, GetAllNBits, ULONG, (), (), const)
+C4D_METHOD(BaseList2D_SetAllNBits, BaseList2D, SetAllNBits, void, (ULONG nbits), (nbits), )
+C4D_METHOD(BaseObject_GetTagList, BaseObject, GetTagList, GeListHead*, (), (), )
+C4D_METHOD(C4DAtom_GetType, C4DAtom, GetType, LONG, (), (), const)
+C4D_METHOD(C4DAtom_IsInstanceOf, C4DAtom, IsInstanceOf, Bool, (LONG type), (type), const)
+C4D_METHOD(C4DAtom_Message, C4DAtom, Message, Bool, (LONG type, void* data), (type, data), )
+C4D_METHOD(GeListNode_GetDocument, GeListNode, GetDocument, BaseDocument*, (), (), const)
+C4D_METHOD(BaseObject_GetInfo, BaseObject, GetInfo, LONG, (), (), const)
+
 #undef C4D_METHOD
 #undef C4D_FUNCTION
 #undef C4D_CONSTRUCTOR

@@ -1,9 +1,12 @@
 #ifndef C4D_ATOMARRAY_H
 #define C4D_ATOMARRAY_H
 
-#include <vector>
-
 #include "c4d_baselist.h"
+
+// The host's array; an AtomArray holds only its handle.
+extern "C" {
+struct C4D_AtomArrayData;
+}
 
 // A list of elements that the host fills, for example with the active objects.
 // It refers to the elements and owns none of them.
@@ -13,6 +16,12 @@ class C4D_API AtomArray {
   static AtomArray* Alloc();
   static void Free(AtomArray*& array);
 
+  // The host's: a plug-in makes and frees arrays with Alloc and Free.
+  AtomArray();
+  ~AtomArray();
+  AtomArray(const AtomArray&) = delete;
+  AtomArray& operator=(const AtomArray&) = delete;
+
   LONG GetCount() const;
   // Null for an index outside the array.
   C4DAtom* GetIndex(LONG index) const;
@@ -20,7 +29,7 @@ class C4D_API AtomArray {
   void Flush();
 
  private:
-  std::vector<C4DAtom*> atoms_;
+  C4D_AtomArrayData* data_ = nullptr;
 };
 
 #endif

@@ -1,14 +1,14 @@
 #ifndef C4D_BASECONTAINER_H
 #define C4D_BASECONTAINER_H
 
-#include <memory>
-#include <unordered_map>
-#include <utility>
-#include <vector>
-
 #include "c4d_gedata.h"
 
 class BaseDocument;
+
+// The host's entries; a BaseContainer holds only their handle.
+extern "C" {
+struct C4D_ContainerData;
+}
 
 // Values by numeric id, in the order of their first setting. Getters return
 // the caller's default when the id is absent or holds another kind of value.
@@ -75,15 +75,12 @@ class C4D_API BaseContainer {
   // Moves the containers held by this container's entries onto the list of
   // those still to be freed.
   void ReleaseNested(BaseContainer** toFree);
+  // Made on the first change; null for an empty container of id 0.
+  C4D_ContainerData& Data();
 
-  LONG id_ = 0;
-  std::vector<std::pair<LONG, GeData>> entries_;
-  // Positions by id, made on the first lookup in a large container so that
-  // containers of many entries are not searched from the front every time.
-  std::unique_ptr<std::unordered_map<LONG, size_t>> index_;
-  // Links the nested containers being freed, so that freeing needs no stack
-  // and no memory.
-  BaseContainer* nextToFree_ = nullptr;
+  C4D_ContainerData* data_ = nullptr;
 };
+
+static_assert(sizeof(BaseContainer) == sizeof(void*), "a BaseContainer is one host handle");
 
 #endif

@@ -20,9 +20,6 @@ class C4D_API BaseDocument : public BaseList2D {
   BaseDocument();
   ~BaseDocument() override;
 
-  LONG GetType() const override;
-  BaseDocument* GetDocument() const override;
-
   BaseObject* GetFirstObject() const;
   // Under parent (or at the top when null), after pred (or first when null).
   void InsertObject(BaseObject* object, BaseObject* parent, BaseObject* pred);
@@ -45,8 +42,13 @@ class C4D_API BaseDocument : public BaseList2D {
   Bool AddUndo(LONG type, BaseList2D* element);
   Bool EndUndo();
 
+  // The host's record of the steps, for its tests.
   struct UndoLog;
-  UndoLog* GetUndoLog() const { return undo_; }
+  UndoLog* GetUndoLog() const;
+
+ protected:
+  LONG DoGetType() const override;
+  BaseDocument* DoGetDocument() const override;
 
  private:
   GeListHead objects_;

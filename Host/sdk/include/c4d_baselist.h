@@ -7,13 +7,21 @@ class BaseDocument;
 class GeListNode;
 
 // The root of everything the host keeps in a scene.
+// A plug-in calls its methods through the host table and reads none of its
+// fields; each host class answers in the virtual method of the same name
+// with Do in front.
 class C4D_API C4DAtom {
  public:
   virtual ~C4DAtom();
-  virtual LONG GetType() const = 0;
-  virtual Bool IsInstanceOf(LONG type) const;
+  LONG GetType() const;
+  Bool IsInstanceOf(LONG type) const;
   // Delivered at once; the host's answer for a message nobody handles is TRUE.
-  virtual Bool Message(LONG type, void* data = nullptr);
+  Bool Message(LONG type, void* data = nullptr);
+
+ protected:
+  virtual LONG DoGetType() const = 0;
+  virtual Bool DoIsInstanceOf(LONG type) const;
+  virtual Bool DoMessage(LONG type, void* data);
 };
 
 // A sibling chain: the children of a node, the objects of a document or the
@@ -25,12 +33,12 @@ class C4D_API GeListHead {
   GeListHead(const GeListHead&) = delete;
   GeListHead& operator=(const GeListHead&) = delete;
 
-  GeListNode* GetFirst() const { return first_; }
-  GeListNode* GetLast() const { return last_; }
-  // The node whose children this chain holds, or null.
-  GeListNode* GetParent() const { return parent_; }
-  // The document or object that holds this chain when it has no parent node.
-  C4DAtom* GetOwner() const { return owner_; }
+  GeListNode* GetFirst() const;
+  GeListNode* GetLast() const;
+  // The node whose children this chain holds, or null. The host's.
+  GeListNode* GetParent() const;
+  // The document or object that holds this chain when it has no parent node. The host's.
+  C4DAtom* GetOwner() const;
   void InsertFirst(GeListNode* node);
   void InsertLast(GeListNode* node);
   // Destroys every node of the chain and their branches, without recursion.
@@ -49,13 +57,14 @@ class C4D_API GeListNode : public C4DAtom {
   GeListNode();
   ~GeListNode() override;
 
-  GeListNode* GetNext() const { return next_; }
-  GeListNode* GetPred() const { return prev_; }
-  GeListNode* GetUp() const { return head_ ? head_->parent_ : nullptr; }
-  GeListNode* GetDown() const { return children_.first_; }
-  GeListNode* GetDownLast() const { return children_.last_; }
-  GeListHead* GetListHead() const { return head_; }
-  GeListHead* GetChildren() { return &children_; }
+  GeListNode* GetNext() const;
+  GeListNode* GetPred() const;
+  GeListNode* GetUp() const;
+  GeListNode* GetDown() const;
+  GeListNode* GetDownLast() const;
+  // The host's: a plug-in walks the nodes with the calls above.
+  GeListHead* GetListHead() const;
+  GeListHead* GetChildren();
 
   void InsertUnder(GeListNode* parent);
   void InsertUnderLast(GeListNode* parent);
@@ -64,7 +73,10 @@ class C4D_API GeListNode : public C4DAtom {
   // Takes the node (with its branch) out of its chain; the caller owns it then.
   void Remove();
 
-  virtual BaseDocument* GetDocument() const;
+  BaseDocument* GetDocument() const;
+
+ protected:
+  virtual BaseDocument* DoGetDocument() const;
 
  private:
   friend class GeListHead;
@@ -111,11 +123,11 @@ class C4D_API BaseList2D : public GeListNode {
   Bool ChangeNBit(LONG bit, LONG control);
   // FALSE for a bit outside 0 to 31.
   Bool GetNBit(LONG bit) const;
-  ULONG GetAllNBits() const { return nbits_; }
-  void SetAllNBits(ULONG nbits) { nbits_ = nbits; }
+  ULONG GetAllNBits() const;
+  void SetAllNBits(ULONG nbits);
 
   // A number no other element of this process has had; links refer to it.
-  LLONG GetSerial() const { return serial_; }
+  LLONG GetSerial() const;
 
   // An undo record that shares the element's name, container and points
   // with it (the host's).

@@ -33,16 +33,11 @@ class C4D_API BaseObject : public BaseList2D {
   explicit BaseObject(LONG type);
   ~BaseObject() override;
 
-  LONG GetType() const override;
-  Bool IsInstanceOf(LONG type) const override;
-  Bool Message(LONG type, void* data = nullptr) override;
-
   BaseObject* GetNext() const { return static_cast<BaseObject*>(GeListNode::GetNext()); }
   BaseObject* GetPred() const { return static_cast<BaseObject*>(GeListNode::GetPred()); }
   BaseObject* GetUp() const { return static_cast<BaseObject*>(GeListNode::GetUp()); }
   BaseObject* GetDown() const { return static_cast<BaseObject*>(GeListNode::GetDown()); }
   BaseObject* GetDownLast() const { return static_cast<BaseObject*>(GeListNode::GetDownLast()); }
-  BaseDocument* GetDocument() const override;
 
   Vector GetPos() const;
   void SetPos(const Vector& pos);
@@ -67,7 +62,8 @@ class C4D_API BaseObject : public BaseList2D {
   // FALSE, changing nothing, for another selector or mode.
   Bool SetMode(LONG selector, LONG mode);
 
-  virtual LONG GetInfo() const;
+  // OBJECT_ISSPLINE for a spline.
+  LONG GetInfo() const;
   // Marks the object changed; the host only counts the marks.
   void SetDirty(LONG flags);
   LONG GetDirtyCount() const;
@@ -82,10 +78,17 @@ class C4D_API BaseObject : public BaseList2D {
   BaseTag* MakeTag(LONG type, BaseTag* pred = nullptr);
   // Frees the nr-th tag of that type; nothing when there is none.
   void KillTag(LONG type, LONG nr = 0);
-  GeListHead* GetTagList() { return &tags_; }
+  GeListHead* GetTagList();
 
-  // Every message the object received, in order.
+  // Every message the object received, in order. The host's.
   const std::vector<LONG>& GetMessageLog() const;
+
+ protected:
+  LONG DoGetType() const override;
+  Bool DoIsInstanceOf(LONG type) const override;
+  Bool DoMessage(LONG type, void* data) override;
+  BaseDocument* DoGetDocument() const override;
+  virtual LONG DoGetInfo() const;
 
  private:
   LONG type_;
@@ -105,9 +108,6 @@ class C4D_API PointObject : public BaseObject {
   explicit PointObject(LONG type);
   ~PointObject() override;
 
-  // Every kind of point object is an instance of Opoint.
-  Bool IsInstanceOf(LONG type) const override;
-
   LONG GetPointCount() const;
   // Null when the object has no points.
   const Vector* GetPointR() const;
@@ -116,6 +116,10 @@ class C4D_API PointObject : public BaseObject {
   Bool ResizeObject(LONG count);
   // The object's point selection; the object owns it.
   BaseSelect* GetPointS();
+
+ protected:
+  // Every kind of point object is an instance of Opoint.
+  Bool DoIsInstanceOf(LONG type) const override;
 
  private:
   std::vector<Vector> points_;
@@ -139,13 +143,15 @@ class C4D_API SplineObject : public PointObject {
   SplineObject();
   ~SplineObject() override;
 
-  LONG GetInfo() const override;
   LONG GetTangentCount() const;
   // Null when the spline has no tangents.
   const Tangent* GetTangentR() const;
   Tangent* GetTangentW();
   // New tangents are zero; 0 removes the array; FALSE for a negative count.
   Bool ResizeTangents(LONG count);
+
+ protected:
+  LONG DoGetInfo() const override;
 
  private:
   std::vector<Tangent> tangents_;

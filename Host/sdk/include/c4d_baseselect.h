@@ -1,10 +1,12 @@
 #ifndef C4D_BASESELECT_H
 #define C4D_BASESELECT_H
 
-#include <utility>
-#include <vector>
-
 #include "ge_sys_types.h"
+
+// The host's runs; a BaseSelect holds only their handle.
+extern "C" {
+struct C4D_SelectData;
+}
 
 // A set of selected element indices, kept as ascending runs.
 class C4D_API BaseSelect {
@@ -15,6 +17,8 @@ class C4D_API BaseSelect {
 
   BaseSelect();
   ~BaseSelect();
+  BaseSelect(const BaseSelect&) = delete;
+  BaseSelect& operator=(const BaseSelect&) = delete;
 
   Bool Select(LONG index);
   Bool Deselect(LONG index);
@@ -27,7 +31,12 @@ class C4D_API BaseSelect {
   Bool CopyTo(BaseSelect* destination) const;
 
  private:
-  std::vector<std::pair<LONG, LONG>> runs_;
+  // Made on the first change; null for an empty selection.
+  C4D_SelectData& Data();
+
+  C4D_SelectData* data_ = nullptr;
 };
+
+static_assert(sizeof(BaseSelect) == sizeof(void*), "a BaseSelect is one host handle");
 
 #endif

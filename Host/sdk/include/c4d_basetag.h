@@ -19,20 +19,21 @@ class C4D_API BaseTag : public BaseList2D {
   BaseTag(LONG type, NodeData* instance);
   ~BaseTag() override;
 
-  LONG GetType() const override;
-  Bool IsInstanceOf(LONG type) const override;
-  // Runs the plug-in's handler synchronously.
-  Bool Message(LONG type, void* data = nullptr) override;
-
   BaseTag* GetNext() const { return static_cast<BaseTag*>(GeListNode::GetNext()); }
   BaseTag* GetPred() const { return static_cast<BaseTag*>(GeListNode::GetPred()); }
   // The object that carries the tag, or null.
   BaseObject* GetObject() const;
   BaseObject* GetMain() const { return GetObject(); }
-  BaseDocument* GetDocument() const override;
 
   // The plug-in instance behind the tag.
   NodeData* GetNodeData() const;
+
+ protected:
+  LONG DoGetType() const override;
+  Bool DoIsInstanceOf(LONG type) const override;
+  // Runs the plug-in's handler synchronously.
+  Bool DoMessage(LONG type, void* data) override;
+  BaseDocument* DoGetDocument() const override;
 
  private:
   LONG type_;

@@ -1,6 +1,8 @@
 #ifndef C4D_GEDATA_H
 #define C4D_GEDATA_H
 
+#include <type_traits>
+
 #include "c4d_string.h"
 #include "ge_vector.h"
 
@@ -84,5 +86,9 @@ class C4D_API GeData {
   BaseContainer* container_ = nullptr;
   CustomDataType* custom_ = nullptr;
 };
+
+// Plain values and one String handle: a GeData lies in the caller's memory as
+// a C struct would.
+static_assert(std::is_standard_layout_v<GeData>, "a GeData holds only C fields");
 
 #endif

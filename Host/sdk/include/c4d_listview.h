@@ -1,9 +1,6 @@
 #ifndef C4D_LISTVIEW_H
 #define C4D_LISTVIEW_H
 
-#include <map>
-#include <vector>
-
 #include "c4d_basecontainer.h"
 #include "c4d_baseselect.h"
 #include "c4d_gedialog.h"
@@ -31,6 +28,12 @@ enum : LONG {
 enum : LONG {
   LISTVIEW_PROPERTY_MULTIPLE = 1,  // 1: the user may select several lines
 };
+
+// The host's lines, selection, properties and layout; a SimpleListView
+// holds only their handle.
+extern "C" {
+struct C4D_ListViewData;
+}
 
 // A list gadget of lines, each an item with an id and its column data.
 // Lines are counted from 0 in the order in which their items were first set;
@@ -71,17 +74,13 @@ class C4D_API SimpleListView {
   void Redraw();
 
  private:
-  struct Item {
-    LONG id;
-    BaseContainer data;
-  };
-
   LONG LineOf(LONG id) const;
+  // Made on the first change; null for an empty view.
+  C4D_ListViewData& Data();
 
-  std::vector<Item> items_;
-  BaseSelect selection_;
-  std::map<LONG, LONG> properties_;
-  BaseContainer layout_;
+  C4D_ListViewData* data_ = nullptr;
 };
+
+static_assert(sizeof(SimpleListView) == sizeof(void*), "a SimpleListView is one host handle");
 
 #endif

@@ -1,9 +1,12 @@
 #ifndef C4D_STRING_H
 #define C4D_STRING_H
 
-#include <string>
-
 #include "ge_sys_types.h"
+
+// The host's text; a String holds only its handle.
+extern "C" {
+struct C4D_StringData;
+}
 
 // Text of 16-bit Unicode code units. Construction from 8-bit text reads it
 // as Latin-1: every byte becomes the code unit of the same value.
@@ -47,8 +50,13 @@ class C4D_API String {
   friend C4D_API bool operator!=(const String& a, const String& b);
 
  private:
-  std::u16string units_;
+  // The host's units, made on the first change; null for an empty text.
+  C4D_StringData& Data();
+
+  C4D_StringData* data_ = nullptr;
 };
+
+static_assert(sizeof(String) == sizeof(void*), "a String is one host handle");
 
 C4D_API String operator+(const String& a, const String& b);
 C4D_API bool operator==(const String& a, const String& b);

@@ -9,12 +9,26 @@
 // What the headless host and its tests reach in the host library.
 #pragma GCC visibility push(default)
 
+// A tag's allocation function as the plug-in registered it.
+struct TagAllocator {
+  TagAllocator(C4D_NodeAllocator allocateWith, void* allocateContext)
+      : allocate(allocateWith), context(allocateContext) {}
+  // An allocation function of this process.
+  TagAllocator(DataAllocator* allocator)
+      : TagAllocator(allocator ? &c4d_abi::AllocateNode : nullptr, reinterpret_cast<void*>(allocator)) {}
+
+  C4D_NodeAllocator allocate;
+  void* context;
+  explicit operator bool() const { return allocate != nullptr; }
+  NodeData* operator()() const { return c4d_abi::Abi<NodeData*>::FromC(allocate(context)); }
+};
+
 // A plug-in's registrations as the host keeps them.
 struct TagRegistration {
   LONG id;
   String name;
   LONG info;
-  DataAllocator* allocator;
+  TagAllocator allocator;
   String description;
   String icon;
   LONG diskLevel;
