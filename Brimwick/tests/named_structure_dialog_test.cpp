@@ -535,8 +535,7 @@ TEST_F(NamedStructureDialogTest, WithoutMemoryForTheActiveObjectsOrANameListTheA
   // The parse comes first; the allocation after its blocks takes the active objects.
   const int64_t before = host::TotalAllocations();
   LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression("B", PARSENODE_CLASS_NSID, &error);
-  DeleteObj(tree);
+  ParseExpression("B", PARSENODE_CLASS_NSID, &error);
   host::FailNthAllocation(host::TotalAllocations() - before + 1);
   NSSelectionRequest request;
   request.walk.scope = NSScope::ActiveBranches;

@@ -114,14 +114,13 @@ void ClassifyLayer(CLayerNode* layer) {
     return;
   }
   LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
+  const OwnedParseTree tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
   if (error != PARSE_OK || !tree) {
     PrintParseError(error);
     layer->simple = FALSE;
   } else {
-    layer->simple = CountParseNodes(tree) == 1 && tree->type == PARSENODE_NAME;
+    layer->simple = CountParseNodes(tree.Get()) == 1 && tree->type == PARSENODE_NAME;
   }
-  DeleteObj(tree);
 }
 
 // Removes the names of the simple layers that keep returns TRUE for from
@@ -240,13 +239,10 @@ CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return GetSingleLine(line
 void CLayerDialog::NewLayer() {
   if (!HasLinkedTag()) return;
   CLayerList* list = GetLayerList();
-  CLayerNode* layer = list ? NewObj<CLayerNode>() : nullptr;
-  if (!layer) return;
+  OwnedObj<CLayerNode> owned(list ? NewObj<CLayerNode>() : nullptr);
   Bool add = FALSE;
-  if (!EnterLayer(layer->name, layer->expression, &add, TRUE)) {
-    DeleteObj(layer);
-    return;
-  }
+  if (!owned || !EnterLayer(owned->name, owned->expression, &add, TRUE)) return;
+  CLayerNode* layer = owned.Take();
   ClassifyLayer(layer);
   list->layers.Append(layer);
   if (add && layer->simple)
@@ -324,9 +320,8 @@ void CLayerDialog::Protect(Bool protect) {
   CLayerNode* layer = GetSingleLayer(&line);
   BaseDocument* doc = GetActiveDocument();
   if (!layer || !doc || layer->expression.GetLength() == 0) return;
-  ParseNode* parsed = nullptr;
-  if (!ParseOrShowError(layer->expression, PARSENODE_CLASS_NSID, &parsed)) return;
-  OwnedObj<ParseNode> tree(parsed);
+  OwnedParseTree tree;
+  if (!ParseOrShowError(layer->expression, PARSENODE_CLASS_NSID, &tree)) return;
   CVandrelNSProtectionApplier applier(doc, tree.Get(), protect);
   doc->StartUndo();
   const Bool walked = applier.ApplyToBranch(nullptr);
