@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/VandrelApplier.h"
@@ -11,6 +12,9 @@
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// Appliers live on their user's stack: none is deleted through the base.
+static_assert(!std::is_destructible_v<CVandrelApplier>);
 
 // Records every call as "<slot> <name>": slot S (ShouldApply), A (Apply), D (ShouldDescend).
 class CRecordingApplier : public CVandrelApplier {

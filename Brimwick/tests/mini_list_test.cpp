@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/MiniList.h"
@@ -8,6 +10,33 @@
 #include "host/memory_control.h"
 
 namespace {
+
+// Whether the operations of List with a target accept a Target, which a
+// list of other nodes must not be.
+template <class List, class Target, class = void>
+struct TakesTargetOf : std::false_type {};
+template <class List, class Target>
+struct TakesTargetOf<
+    List, Target,
+    std::void_t<decltype(std::declval<const List&>().CopyTo(std::declval<Target*>(), TRUE)),
+                decltype(std::declval<const List&>().CopySelectedTo(std::declval<Target*>(), TRUE)),
+                decltype(std::declval<const List&>().AppendCopiesTo(std::declval<Target*>(), TRUE)),
+                decltype(std::declval<const List&>().AppendSelectedCopiesTo(std::declval<Target*>(), TRUE)),
+                decltype(std::declval<List&>().MoveSelectedTo(std::declval<Target*>(), TRUE)),
+                decltype(std::declval<List&>().ExtractSelectedTo(std::declval<Target*>(), TRUE))>> : std::true_type {};
+
+struct AppleNode : TinyListNodeOf<AppleNode, CMiniListNode> {
+  void CopyFields(AppleNode*) const {}
+};
+struct PearNode : TinyListNodeOf<PearNode, CMiniListNode> {
+  void CopyFields(PearNode*) const {}
+};
+
+static_assert(TakesTargetOf<MiniListOf<AppleNode>, MiniListOf<AppleNode>>::value);
+static_assert(TakesTargetOf<CMiniList, CMiniList>::value);
+static_assert(!TakesTargetOf<MiniListOf<AppleNode>, MiniListOf<PearNode>>::value);
+static_assert(!TakesTargetOf<MiniListOf<AppleNode>, CMiniList>::value);
+static_assert(!TakesTargetOf<CMiniList, CTinyList>::value);
 
 class MiniListTest : public ::testing::Test {
  protected:

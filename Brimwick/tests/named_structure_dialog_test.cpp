@@ -321,7 +321,8 @@ TEST_F(NamedStructureDialogTest, SetExpressionFillsTheGadgetsFromALayer) {
   CNamedStructureDialog* dialog = GetNamedStructureDialog(TRUE);
   ASSERT_NE(dialog, nullptr);
   NSDialogValues values;
-  values.choice = 1;
+  values.visibilityChoice = NSVisibilityChoice::Hide;
+  values.selectionChoice = NSSelectionChoice::Select;
   values.visibility.scope = NSScope::ActiveBranches;
   values.visibility.respectBlocking = FALSE;
   values.visibility.ownOnly = TRUE;
@@ -355,24 +356,25 @@ TEST_F(NamedStructureDialogTest, SetExpressionFillsTheGadgetsFromALayer) {
   EXPECT_TRUE(headless::IsGadgetEnabled(dialog, IDC_NS_SEL_RESPECT_BLOCK)) << "enabling is left alone";
 
   const struct {
-    LONG choice;
+    NSVisibilityChoice visibility;
+    NSSelectionChoice selection;
     LONG visibilityBox, selectionBox;
   } choices[] = {
-      {0, IDC_NS_VIS_SHOW, IDC_NS_SEL_SELECT_UNFOLD},
-      {3, IDC_NS_VIS_TOGGLE, IDC_NS_SEL_DESELECT},
-      {4, IDC_NS_VIS_SHOW_HIDE_OTHERS, 0},
-      {5, IDC_NS_VIS_HIDE_SHOW_OTHERS, 0},
-      {6, 0, 0},
-      {-1, 0, 0},
+      {NSVisibilityChoice::Show, NSSelectionChoice::SelectAndUnfold, IDC_NS_VIS_SHOW, IDC_NS_SEL_SELECT_UNFOLD},
+      {NSVisibilityChoice::Toggle, NSSelectionChoice::Deselect, IDC_NS_VIS_TOGGLE, IDC_NS_SEL_DESELECT},
+      {NSVisibilityChoice::ShowHideOthers, NSSelectionChoice::None, IDC_NS_VIS_SHOW_HIDE_OTHERS, 0},
+      {NSVisibilityChoice::HideShowOthers, NSSelectionChoice::Unfold, IDC_NS_VIS_HIDE_SHOW_OTHERS, IDC_NS_SEL_UNFOLD},
+      {NSVisibilityChoice::None, NSSelectionChoice::None, 0, 0},
   };
   for (const auto& c : choices) {
     NSDialogValues chosen;
-    chosen.choice = c.choice;
+    chosen.visibilityChoice = c.visibility;
+    chosen.selectionChoice = c.selection;
     dialog->SetExpression("x", chosen);
     for (LONG id = IDC_NS_VIS_SHOW_HIDE_OTHERS; id <= IDC_NS_VIS_TOGGLE; ++id)
-      EXPECT_EQ(Checked(dialog, id), id == c.visibilityBox) << c.choice << " " << id;
+      EXPECT_EQ(Checked(dialog, id), id == c.visibilityBox) << c.visibilityBox << " " << id;
     for (LONG id = IDC_NS_SEL_SELECT_UNFOLD; id <= IDC_NS_SEL_DESELECT; ++id)
-      EXPECT_EQ(Checked(dialog, id), id == c.selectionBox) << c.choice << " " << id;
+      EXPECT_EQ(Checked(dialog, id), id == c.selectionBox) << c.selectionBox << " " << id;
   }
 }
 
@@ -419,7 +421,7 @@ TEST_F(NamedStructureDialogTest, WithNoVisibilityRadioSetApplyingShowsWithoutAff
   BaseObject* arm = Named("arm", "arm");
   BaseObject* leg = Named("leg", "leg");
   NSDialogValues values;
-  values.choice = 7;
+  values.visibilityChoice = NSVisibilityChoice::None;
   values.render = TRUE;
   dialog->SetExpression("arm", values);
   EXPECT_EQ(headless::ClickGadget(dialog, IDC_NS_VIS_APPLY), TRUE);
@@ -535,8 +537,7 @@ TEST_F(NamedStructureDialogTest, WithoutMemoryForTheActiveObjectsOrANameListTheA
   // The parse comes first; the allocation after its blocks takes the active objects.
   const int64_t before = host::TotalAllocations();
   LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression("B", PARSENODE_CLASS_NSID, &error);
-  DeleteObj(tree);
+  ParseExpression("B", PARSENODE_CLASS_NSID, &error);
   host::FailNthAllocation(host::TotalAllocations() - before + 1);
   NSSelectionRequest request;
   request.walk.scope = NSScope::ActiveBranches;

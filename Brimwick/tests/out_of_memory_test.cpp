@@ -57,9 +57,8 @@ TEST_F(OutOfMemoryTest, AParseEndsInTheMemoryErrorWithoutATree) {
       "parse",
       [] {
         LONG error = -1;
-        ParseNode* tree = ParseExpression("(a | b) & !c & (d | !(e & f))", 1, &error);
-        EXPECT_EQ(tree != nullptr, error == PARSE_OK);
-        DeleteObj(tree);
+        const OwnedParseTree tree = ParseExpression("(a | b) & !c & (d | !(e & f))", 1, &error);
+        EXPECT_EQ(static_cast<bool>(tree), error == PARSE_OK);
         return error;
       },
       // A host string that found no memory stays empty, which may well make

@@ -33,10 +33,9 @@ class ParserTest : public BrimwickSceneTest {
   // The tree's prefix form, or "error n".
   static std::string Parse(const std::string& utf8, LONG nodeClass = PARSENODE_CLASS_NSID) {
     LONG error = -1;
-    ParseNode* tree = ParseExpression(host::FromUtf8(utf8), nodeClass, &error);
-    const std::string result = error == PARSE_OK ? Prefix(tree) : "error " + std::to_string(error);
-    EXPECT_EQ(tree == nullptr, error != PARSE_OK) << utf8;
-    DeleteObj(tree);
+    const OwnedParseTree tree = ParseExpression(host::FromUtf8(utf8), nodeClass, &error);
+    const std::string result = error == PARSE_OK ? Prefix(tree.Get()) : "error " + std::to_string(error);
+    EXPECT_EQ(!tree, error != PARSE_OK) << utf8;
     return result;
   }
 
@@ -44,8 +43,7 @@ class ParserTest : public BrimwickSceneTest {
   static std::string Failure(const std::string& utf8) {
     ParseError error;
     error.position = -1;
-    ParseNode* tree = ParseExpression(host::FromUtf8(utf8), PARSENODE_CLASS_NSID, &error);
-    DeleteObj(tree);
+    ParseExpression(host::FromUtf8(utf8), PARSENODE_CLASS_NSID, &error);
     return headless::Utf8(error.ToString());
   }
 
@@ -132,9 +130,9 @@ TEST_F(ParserTest, FaultyExpressionsGiveTheirCodeAndPositionAndNoTree) {
 
 TEST_F(ParserTest, TheTreeIsOfTheClassAsked) {
   LONG error = -1;
-  ParseNode* tree = ParseExpression("a & !b", PARSENODE_CLASS_NSID, &error);
-  ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(CountParseNodes(tree), 4);
+  OwnedParseTree tree = ParseExpression("a & !b", PARSENODE_CLASS_NSID, &error);
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(CountParseNodes(tree.Get()), 4);
   EXPECT_EQ(tree->nodeClass, PARSENODE_CLASS_NSID);
   EXPECT_EQ(headless::Utf8(tree->child->ToString()), "ParseNodeNSId: Type=Name, Class=1, Contents=a, Fulfilled=false");
   static_cast<ParseNodeNSId*>(tree->child)->fulfilled = TRUE;
@@ -145,12 +143,10 @@ TEST_F(ParserTest, TheTreeIsOfTheClassAsked) {
                                          "     ParseNodeNSId: Type=MonadicOp, Class=1, Contents=!, Fulfilled=false",
                                          "        ParseNodeNSId: Type=Name, Class=1, Contents=b, Fulfilled=false",
                                      }));
-  DeleteObj(tree);
 
   tree = ParseExpression("!a", PARSENODE_CLASS_PLAIN, &error);
-  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(tree);
   EXPECT_EQ(headless::Utf8(tree->ToString()), "ParseNode: Type=MonadicOp, Class=0, Contents=!");
-  DeleteObj(tree);
   EXPECT_EQ(Parse("a", 7), "error 8") << "no node of an unknown class";
 }
 
@@ -235,14 +231,13 @@ TEST_F(ParserTest, TooManyOperatorsAreRefusedBeforeTheyNestTooDeeply) {
   std::string chain = "a";
   for (LONG i = 0; i < MAX_PARSE_OPERATORS; ++i) chain += "&a";
   LONG error = -1;
-  ParseNode* tree = ParseExpression(chain.c_str(), PARSENODE_CLASS_NSID, &error);
-  ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(CountParseNodes(tree), 2 * MAX_PARSE_OPERATORS + 1);
-  SetAllFulfilled(tree, TRUE);
+  const OwnedParseTree tree = ParseExpression(chain.c_str(), PARSENODE_CLASS_NSID, &error);
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(CountParseNodes(tree.Get()), 2 * MAX_PARSE_OPERATORS + 1);
+  SetAllFulfilled(tree.Get(), TRUE);
   LONG valid = FALSE;
-  EXPECT_TRUE(Evaluate(tree, &valid));
+  EXPECT_TRUE(Evaluate(tree.Get(), &valid));
   EXPECT_TRUE(valid);
-  DeleteObj(tree);
 
   EXPECT_EQ(Parse(chain + "&a"), "error " + std::to_string(PARSE_ERROR_TOO_LONG));
   EXPECT_EQ(Parse(std::string(100000, '!') + "a"), "error " + std::to_string(PARSE_ERROR_TOO_LONG));

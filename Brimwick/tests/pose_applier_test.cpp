@@ -22,7 +22,7 @@ class PoseApplierTest : public BrimwickSceneTest {
   }
   void TearDown() override {
     host::FailNthAllocation(0);
-    DeleteObj(filter_);
+    filter_.Reset();
   }
 
   // An object at position (x, 0, 0) with a joint tag of that name and switches.
@@ -47,7 +47,7 @@ class PoseApplierTest : public BrimwickSceneTest {
     LONG error = -1;
     filter_ = ParseExpression(text, PARSENODE_CLASS_NSID, &error);
     EXPECT_EQ(error, PARSE_OK) << text;
-    return filter_;
+    return filter_.Get();
   }
 
   Bool Capture(BaseObject* root, ParseNode* filter = nullptr) {
@@ -72,7 +72,7 @@ class PoseApplierTest : public BrimwickSceneTest {
   }
 
   CPoseNode pose_;
-  ParseNode* filter_ = nullptr;
+  OwnedParseTree filter_;
 };
 
 TEST_F(PoseApplierTest, CapturingRecordsEveryJointOfTheBranchInWalkOrder) {
@@ -131,7 +131,7 @@ TEST_F(PoseApplierTest, AFilterLimitsBothAppliersToMatchingObjects) {
   BaseObject* rightArm = Joint("rightArm", "RightArm", 2, {0}, root);
   EXPECT_TRUE(Capture(root, Filter("left")));
   EXPECT_EQ(Joints(), "LeftArm:+--------@1 ") << "the parent's structure names count";
-  DeleteObj(filter_);
+  filter_.Reset();
 
   pose_.joints.Clear();
   ASSERT_TRUE(Capture(root));
@@ -155,7 +155,7 @@ TEST_F(PoseApplierTest, AFilterThatCannotBeEvaluatedFailsAndStopsTheWalk) {
 
   ASSERT_TRUE(Capture(root));
   first->SetPos(Vector());
-  EXPECT_FALSE(Set(root, filter_));
+  EXPECT_FALSE(Set(root, filter_.Get()));
   EXPECT_EQ(first->GetPos(), Vector());
 }
 

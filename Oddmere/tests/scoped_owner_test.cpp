@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "BaseClasses/ScopedOwner.h"
 #include "host/memory_control.h"
 
@@ -27,6 +29,31 @@ TEST(ScopedOwnerTest, FreesOnLeavingTheScopeUnlessTaken) {
   ASSERT_NE(taken, nullptr);
   EXPECT_TRUE(*taken == String("handed on"));
   DeleteObj(taken);
+  EXPECT_EQ(host::LiveAllocations(), before);
+}
+
+OwnedObj<String> NewText(const char* text) { return OwnedObj<String>(NewObj<String>(text)); }
+
+TEST(ScopedOwnerTest, AMoveHandsTheObjectOnAndAssignmentFreesTheOldOne) {
+  const int64_t before = host::LiveAllocations();
+  {
+    OwnedObj<String> first = NewText("first");
+    const int64_t withOne = host::LiveAllocations();
+    OwnedObj<String> second(std::move(first));
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(*second.Get() == String("first"));
+    EXPECT_EQ(host::LiveAllocations(), withOne);
+
+    second = NewText("second");
+    EXPECT_TRUE(*second.Get() == String("second"));
+    EXPECT_EQ(host::LiveAllocations(), withOne);
+
+    OwnedObj<String>& same = second;
+    second = std::move(same);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(*second.Get() == String("second"));
+  }
   EXPECT_EQ(host::LiveAllocations(), before);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "BaseClasses/TinyList.h"
@@ -38,6 +40,32 @@ std::vector<int> Values(const CTinyList& list) {
 }
 
 using Ints = std::vector<int>;
+
+// Whether the whole-list operations of List accept a Target, which a list of
+// other nodes must not be.
+template <class List, class Target, class = void>
+struct TakesWholeListOf : std::false_type {};
+template <class List, class Target>
+struct TakesWholeListOf<List, Target,
+                        std::void_t<decltype(std::declval<const List&>().CopyTo(std::declval<Target*>())),
+                                    decltype(std::declval<const List&>().AppendClonesTo(std::declval<Target*>())),
+                                    decltype(std::declval<List&>().MoveAllTo(std::declval<Target*>())),
+                                    decltype(std::declval<List&>().ExtractAllTo(std::declval<Target*>()))>>
+    : std::true_type {};
+
+struct AppleNode : TinyListNodeOf<AppleNode> {
+  void CopyFields(AppleNode*) const {}
+};
+struct PearNode : TinyListNodeOf<PearNode> {
+  void CopyFields(PearNode*) const {}
+};
+using Apples = TinyListOf<AppleNode>;
+using Pears = TinyListOf<PearNode>;
+
+static_assert(TakesWholeListOf<Apples, Apples>::value);
+static_assert(TakesWholeListOf<CTinyList, CTinyList>::value);
+static_assert(!TakesWholeListOf<Apples, Pears>::value);
+static_assert(!TakesWholeListOf<Apples, CTinyList>::value);
 
 void Fill(CTinyList& list, const Ints& values) {
   for (int v : values) list.Append(Node(v));
@@ -228,11 +256,11 @@ TEST(TinyListTest, OperationsAimedAtTheListItselfDoNothing) {
   EXPECT_EQ(host::LiveAllocations(), before);
 }
 
-// Debug builds stop at a node handed to a list it is not in; release builds
-// keep no owner and check nothing.
+// Builds with the list checks stop at a node handed to a list it is not in;
+// others keep no owner and check nothing.
 TEST(TinyListDeathTest, NodesOfAnotherListAreRefused) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "release build";
+#if !ODDMERE_LIST_CHECKS
+  GTEST_SKIP() << "built without the list checks";
 #else
   using Misuse = void (*)(CTinyList & list, CTinyList & other);
   const Misuse misuses[] = {

@@ -71,16 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const String text = host::FromUtf8(expression);
   ParseError error;
-  ParseNode* tree = ParseExpression(text, PARSENODE_CLASS_NSID, &error);
-  FUZZ_CHECK((error.code == PARSE_OK) == (tree != nullptr), "a tree exactly when the text parses");
+  const OwnedParseTree tree = ParseExpression(text, PARSENODE_CLASS_NSID, &error);
+  FUZZ_CHECK((error.code == PARSE_OK) == static_cast<bool>(tree), "a tree exactly when the text parses");
   FUZZ_CHECK(error.position >= 0 && error.position <= text.GetLength(), "an error is placed within the text");
   if (tree) {
     headless::ClearCaptures();
     tree->Dump(0);
-    FUZZ_CHECK(headless::ConsoleText().size() == static_cast<size_t>(CountParseNodes(tree)),
+    FUZZ_CHECK(headless::ConsoleText().size() == static_cast<size_t>(CountParseNodes(tree.Get())),
                "the dump has one line per node");
-    CheckMatching(tree, scene);
-    DeleteObj(tree);
+    CheckMatching(tree.Get(), scene);
   }
   headless::ClearCaptures();
   return 0;

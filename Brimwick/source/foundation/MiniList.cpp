@@ -29,25 +29,25 @@ CMiniList* CMiniList::Clone() const {
   return copy;
 }
 
-void CMiniList::CopyTo(CTinyList* target, Bool select) const {
+void CMiniList::CopyTo(CMiniList* target, Bool select) const {
   if (!target) return;
   target->Clear();
   AppendCopiesTo(target, select);
 }
 
-void CMiniList::CopySelectedTo(CTinyList* target, Bool select) const {
+void CMiniList::CopySelectedTo(CMiniList* target, Bool select) const {
   if (!target) return;
   target->Clear();
   AppendSelectedCopiesTo(target, select);
 }
 
-void CMiniList::MoveSelectedTo(CTinyList* target, Bool select) {
+void CMiniList::MoveSelectedTo(CMiniList* target, Bool select) {
   if (!target) return;
   target->Clear();
   ExtractSelectedTo(target, select);
 }
 
-void CMiniList::AppendCopiesTo(CTinyList* target, Bool select) const {
+void CMiniList::AppendCopiesTo(CMiniList* target, Bool select) const {
   if (!target) return;
   for (const CMiniListNode* node : *this) {
     CMiniListNode* copy = node->CloneAs();
@@ -57,7 +57,7 @@ void CMiniList::AppendCopiesTo(CTinyList* target, Bool select) const {
   }
 }
 
-void CMiniList::AppendSelectedCopiesTo(CTinyList* target, Bool select) const {
+void CMiniList::AppendSelectedCopiesTo(CMiniList* target, Bool select) const {
   if (!target) return;
   for (const CMiniListNode* node : *this) {
     if (!node->selected) continue;
@@ -68,7 +68,7 @@ void CMiniList::AppendSelectedCopiesTo(CTinyList* target, Bool select) const {
   }
 }
 
-void CMiniList::ExtractSelectedTo(CTinyList* target, Bool select) {
+void CMiniList::ExtractSelectedTo(CMiniList* target, Bool select) {
   if (!target) return;
   for (CMiniListNode *node = GetFirst(), *next = nullptr; node; node = next) {
     next = node->GetNext();

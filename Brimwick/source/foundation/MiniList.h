@@ -33,14 +33,14 @@ class CMiniList : public TinyListOf<CMiniListNode> {
   // A new list with copies of the nodes, none selected; null without memory.
   CMiniList* Clone() const override;
   // Each empties the target first; a null target is left alone.
-  void CopyTo(CTinyList* target, Bool select) const;
-  void CopySelectedTo(CTinyList* target, Bool select) const;
-  void MoveSelectedTo(CTinyList* target, Bool select);
+  void CopyTo(CMiniList* target, Bool select) const;
+  void CopySelectedTo(CMiniList* target, Bool select) const;
+  void MoveSelectedTo(CMiniList* target, Bool select);
   // Copies that cannot be made for lack of memory are left out.
-  void AppendCopiesTo(CTinyList* target, Bool select) const;
-  void AppendSelectedCopiesTo(CTinyList* target, Bool select) const;
+  void AppendCopiesTo(CMiniList* target, Bool select) const;
+  void AppendSelectedCopiesTo(CMiniList* target, Bool select) const;
   // Hands the selected nodes, in order, to the end of target.
-  void ExtractSelectedTo(CTinyList* target, Bool select);
+  void ExtractSelectedTo(CMiniList* target, Bool select);
 
   void DeleteSelected();
   void DeselectAll();
@@ -69,6 +69,16 @@ class MiniListOf : public TinyListOf<T, CMiniList> {
   T* FindByName(const String& name) const {
     return this->FindFirst([&name](const T* node) { return node->name == name; });
   }
+
+  // The operations with a target take a list of the same nodes only.
+  void CopyTo(MiniListOf* target, Bool select) const { CMiniList::CopyTo(target, select); }
+  void CopySelectedTo(MiniListOf* target, Bool select) const { CMiniList::CopySelectedTo(target, select); }
+  void MoveSelectedTo(MiniListOf* target, Bool select) { CMiniList::MoveSelectedTo(target, select); }
+  void AppendCopiesTo(MiniListOf* target, Bool select) const { CMiniList::AppendCopiesTo(target, select); }
+  void AppendSelectedCopiesTo(MiniListOf* target, Bool select) const {
+    CMiniList::AppendSelectedCopiesTo(target, select);
+  }
+  void ExtractSelectedTo(MiniListOf* target, Bool select) { CMiniList::ExtractSelectedTo(target, select); }
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "Parser.h"
 
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "BaseClasses/ScopedOwner.h"
@@ -143,24 +144,25 @@ class CExpressionParser {
   void Fail(LONG code) { error_ = {code, tokenStart_}; }
 
   void Shift(const String& token, LONG type) {
-    SRNode* entry = NewObj<SRNode>();
+    OwnedObj<SRNode> entry(NewObj<SRNode>());
     if (!entry) {
       Fail(PARSE_ERROR_MEMORY);
       return;
     }
     switch (type) {
       case TOKEN_NAME:
-      case TOKEN_QUOTED_NAME: return ShiftName(entry, token);
-      case TOKEN_BRACKET: return ShiftBracket(entry, token);
+      case TOKEN_QUOTED_NAME: return ShiftName(std::move(entry), token);
+      case TOKEN_BRACKET: return ShiftBracket(std::move(entry), token);
       case TOKEN_OPERATOR:
-      case TOKEN_COMPARISON: return ShiftOperator(entry, token);
-      default: DeleteObj(entry); Fail(PARSE_ERROR_MISPLACED);
+      case TOKEN_COMPARISON: return ShiftOperator(std::move(entry), token);
+      default: Fail(PARSE_ERROR_MISPLACED);
     }
   }
 
-  void ShiftName(SRNode* entry, const String& token) {
+  void ShiftName(OwnedObj<SRNode> owned, const String& token) {
+    SRNode* entry = owned.Get();
     entry->kind = SRNODE_OPERAND;
-    stack_->Append(entry);
+    stack_->Append(owned.Take());
     entry->tree = CreateParseNode(nodeClass_);
     if (!entry->tree) {
       Fail(PARSE_ERROR_MEMORY);
@@ -171,32 +173,26 @@ class CExpressionParser {
   }
 
   // Square and curly brackets have no meaning and are left out.
-  void ShiftBracket(SRNode* entry, const String& token) {
+  void ShiftBracket(OwnedObj<SRNode> entry, const String& token) {
     entry->name = token;
     if (token == "(") {
       entry->kind = SRNODE_OPEN;
-      Push(entry);
+      Push(std::move(entry));
     } else if (token == ")") {
       entry->kind = SRNODE_CLOSE;
-      ShiftClose(entry);
-    } else {
-      DeleteObj(entry);
+      ShiftClose(std::move(entry));
     }
   }
 
-  void ShiftClose(SRNode* entry) {
-    if (!ReduceWhile(0, FALSE)) {
-      DeleteObj(entry);
-      return;
-    }
-    stack_->Append(entry);
+  void ShiftClose(OwnedObj<SRNode> entry) {
+    if (!ReduceWhile(0, FALSE)) return;
+    stack_->Append(entry.Take());
     if (ReduceOnce() != Reduction::kMade) Fail(PARSE_ERROR_BRACKET);
   }
 
-  void ShiftOperator(SRNode* entry, const String& token) {
+  void ShiftOperator(OwnedObj<SRNode> entry, const String& token) {
     entry->name = token;
     if (++operatorCount_ > MAX_PARSE_OPERATORS) {
-      DeleteObj(entry);
       Fail(PARSE_ERROR_TOO_LONG);
       return;
     }
@@ -207,17 +203,15 @@ class CExpressionParser {
     } else {
       entry->kind = SRNODE_DYADIC;
       entry->precedence = DyadicOperatorPrecedence(token);
-      if (!ReduceWhile(entry->precedence, TRUE)) {
-        DeleteObj(entry);
-        return;
-      }
+      if (!ReduceWhile(entry->precedence, TRUE)) return;
     }
-    Push(entry);
+    Push(std::move(entry));
   }
 
   // The stack owns the entry either way; without room to note it beside the
   // stack the parse ends as out of memory.
-  void Push(SRNode* entry) {
+  void Push(OwnedObj<SRNode> owned) {
+    SRNode* entry = owned.Take();
     stack_->Append(entry);
     try {
       operators_.push_back(entry);
@@ -271,21 +265,21 @@ String ParseError::ToString() const {
   return String("error ") + LongToString(code) + " at " + LongToString(position);
 }
 
-ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error) {
+OwnedParseTree ParseExpression(const String& text, LONG nodeClass, ParseError* error) {
   ParseError failure;
-  ParseNode* tree = nullptr;
+  OwnedParseTree tree;
   OwnedObj<ParseStack> stack(NewObj<ParseStack>());
   if (stack)
-    tree = CExpressionParser(text, nodeClass, stack.Get()).Run(&failure);
+    tree.Reset(CExpressionParser(text, nodeClass, stack.Get()).Run(&failure));
   else
     failure.code = PARSE_ERROR_MEMORY;
   if (error) *error = failure;
   return tree;
 }
 
-ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error) {
+OwnedParseTree ParseExpression(const String& text, LONG nodeClass, LONG* error) {
   ParseError failure;
-  ParseNode* tree = ParseExpression(text, nodeClass, &failure);
+  OwnedParseTree tree = ParseExpression(text, nodeClass, &failure);
   if (error) *error = failure.code;
   return tree;
 }
@@ -296,7 +290,7 @@ void PrintParseError(LONG code) {
   MessageDialog(GeLoadString(id));
 }
 
-Bool ParseOrShowError(const String& text, LONG nodeClass, ParseNode** tree) {
+Bool ParseOrShowError(const String& text, LONG nodeClass, OwnedParseTree* tree) {
   LONG error = PARSE_OK;
   *tree = ParseExpression(text, nodeClass, &error);
   if (error == PARSE_OK) return TRUE;

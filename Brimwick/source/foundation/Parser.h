@@ -1,6 +1,7 @@
 #ifndef BRIMWICK_PARSER_H
 #define BRIMWICK_PARSER_H
 
+#include "BaseClasses/ScopedOwner.h"
 #include "ParseNode.h"
 #include "SRNode.h"
 
@@ -55,16 +56,18 @@ struct ParseError {
   String ToString() const;
 };
 
-// The tree of text, of nodes of nodeClass, which the caller owns; null
-// whenever the error's code is not PARSE_OK.
-ParseNode* ParseExpression(const String& text, LONG nodeClass, ParseError* error);
+using OwnedParseTree = OwnedObj<ParseNode>;
+
+// The tree of text, of nodes of nodeClass; null whenever the error's code is
+// not PARSE_OK.
+OwnedParseTree ParseExpression(const String& text, LONG nodeClass, ParseError* error);
 // The same with the code alone.
-ParseNode* ParseExpression(const String& text, LONG nodeClass, LONG* error);
+OwnedParseTree ParseExpression(const String& text, LONG nodeClass, LONG* error);
 // Shows the code's text in a message box.
 void PrintParseError(LONG code);
 // Puts the tree of text in *tree; FALSE, after the error's message box and
 // with *tree null, when the text does not parse.
-Bool ParseOrShowError(const String& text, LONG nodeClass, ParseNode** tree);
+Bool ParseOrShowError(const String& text, LONG nodeClass, OwnedParseTree* tree);
 
 LONG DyadicOperatorPrecedence(const String& op);
 LONG MonadicOperatorPrecedence(const String& op);

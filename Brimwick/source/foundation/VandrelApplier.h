@@ -27,6 +27,9 @@ class CVandrelApplier {
   // Root and the objects below it; with null, as ApplyToDescendants (null).
   Bool ApplyToBranch(BaseObject* root);
 
+ protected:
+  ~CVandrelApplier() = default;
+
  private:
   enum class Next { Stop, Descend, Skip };
 

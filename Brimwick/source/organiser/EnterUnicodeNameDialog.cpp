@@ -2,6 +2,7 @@
 
 #include "../foundation/RegExprCompiler.h"
 #include "../foundation/UnicodeStrings.h"
+#include "BaseClasses/ScopedOwner.h"
 #include "BrimwickIds.h"
 #include "Registration.h"
 
@@ -63,11 +64,10 @@ void CEnterUnicodeNameDialog::DecodeAndCompile() {
   String input;
   GetString(IDC_UNICODENAME_INPUT, input);
   SetString(IDC_UNICODENAME_OUTPUT, DecodeForDisplay(input));
-  RegExprNode* tree = CompileRegExpr(DecodeEscapes(input, FALSE, TRUE, nullptr));
+  const OwnedObj<RegExprNode> tree(CompileRegExpr(DecodeEscapes(input, FALSE, TRUE, nullptr)));
   if (!tree) return;
   tree->Dump(0);
   GePrint("---------------------------------");
-  DeleteObj(tree);
 }
 
 void CEnterUnicodeNameDialog::ChangeCase(String (*change)(const String&)) {

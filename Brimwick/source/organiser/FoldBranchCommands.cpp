@@ -3,11 +3,13 @@
 #include "ActiveBranches.h"
 #include "BrimwickIds.h"
 #include "Registration.h"
-#include "VandrelFoldApplier.h"
 
-Bool FoldActiveBranches(BaseDocument* doc, LONG unfold, LONG manager) {
+Bool FoldActiveBranches(BaseDocument* doc, FoldAction action, LONG manager) {
+  FoldRequest request;
+  request.action = action;
+  request.manager = manager;
   return WalkActiveBranches(doc, FALSE, [&](BaseObject* op) {
-    CVandrelFoldApplier applier(doc, unfold, 1, manager);
+    CVandrelFoldApplier applier(doc, request);
     applier.ApplyToBranch(op);
   });
 }

@@ -61,36 +61,47 @@ constexpr NSSelectionRequest Selection(Bool select) {
   return request;
 }
 
-// A button column of the list: its label and what it asks for.
-struct LayerButton {
+// A button column of the list and its label.
+struct LayerColumn {
   LONG column;
   LONG label;
-  Bool selects;
-  NSVisibilityRequest visibility;
-  NSSelectionRequest selection;
 };
 
-constexpr LayerButton VisibilityColumn(LONG column, LONG label, NSVisibilityMode mode) {
-  return {column, label, FALSE, EditorVisibility(mode), NSSelectionRequest()};
-}
-
-constexpr LayerButton SelectionColumn(LONG column, LONG label, Bool select) {
-  return {column, label, TRUE, NSVisibilityRequest(), Selection(select)};
-}
-
-constexpr LayerButton kButtonColumns[] = {
-    VisibilityColumn(LAYER_COLUMN_SHOW, IDS_LAYER_SHOW, NS_VISIBILITY_SHOW),
-    VisibilityColumn(LAYER_COLUMN_HIDE, IDS_LAYER_HIDE, NS_VISIBILITY_HIDE),
-    VisibilityColumn(LAYER_COLUMN_UNDEFINED, IDS_LAYER_UNDEFINED, NS_VISIBILITY_UNDEFINED),
-    SelectionColumn(LAYER_COLUMN_SELECT, IDS_LAYER_SELECT, TRUE),
-    SelectionColumn(LAYER_COLUMN_DESELECT, IDS_LAYER_DESELECT, FALSE),
+// A button column that sets the visibility of the layer's objects.
+struct LayerVisibilityButton {
+  LayerColumn place;
+  NSVisibilityRequest request;
 };
+
+// A button column that selects or deselects the layer's objects.
+struct LayerSelectionButton {
+  LayerColumn place;
+  NSSelectionRequest request;
+};
+
+constexpr LayerVisibilityButton kVisibilityButtons[] = {
+    {{LAYER_COLUMN_SHOW, IDS_LAYER_SHOW}, EditorVisibility(NS_VISIBILITY_SHOW)},
+    {{LAYER_COLUMN_HIDE, IDS_LAYER_HIDE}, EditorVisibility(NS_VISIBILITY_HIDE)},
+    {{LAYER_COLUMN_UNDEFINED, IDS_LAYER_UNDEFINED}, EditorVisibility(NS_VISIBILITY_UNDEFINED)},
+};
+constexpr LayerSelectionButton kSelectionButtons[] = {
+    {{LAYER_COLUMN_SELECT, IDS_LAYER_SELECT}, Selection(TRUE)},
+    {{LAYER_COLUMN_DESELECT, IDS_LAYER_DESELECT}, Selection(FALSE)},
+};
+
+// The button columns in the list's order, left to right.
+template <class Visit>
+void ForEachButtonColumn(Visit visit) {
+  for (const LayerVisibilityButton& button : kVisibilityButtons) visit(button.place);
+  for (const LayerSelectionButton& button : kSelectionButtons) visit(button.place);
+}
 
 // What the named-structure dialog gets from a layer: showing in the editor
 // and selecting anew.
 constexpr NSDialogValues ShowStructureValues() {
   NSDialogValues values;
-  values.choice = 0;
+  values.visibilityChoice = NSVisibilityChoice::Show;
+  values.selectionChoice = NSSelectionChoice::SelectAndUnfold;
   values.visibility = LayerWalk();
   values.editor = TRUE;
   values.render = FALSE;
@@ -114,14 +125,13 @@ void ClassifyLayer(CLayerNode* layer) {
     return;
   }
   LONG error = PARSE_OK;
-  ParseNode* tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
+  const OwnedParseTree tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
   if (error != PARSE_OK || !tree) {
     PrintParseError(error);
     layer->simple = FALSE;
   } else {
-    layer->simple = CountParseNodes(tree) == 1 && tree->type == PARSENODE_NAME;
+    layer->simple = CountParseNodes(tree.Get()) == 1 && tree->type == PARSENODE_NAME;
   }
-  DeleteObj(tree);
 }
 
 // Removes the names of the simple layers that keep returns TRUE for from
@@ -175,7 +185,7 @@ void CLayerDialog::FinishLayout() {
   BaseContainer layout;
   layout.SetLong(LAYER_COLUMN_NAME, LISTVIEW_COLUMN_TEXT);
   layout.SetLong(LAYER_COLUMN_KIND, LISTVIEW_COLUMN_TEXT);
-  for (const LayerButton& button : kButtonColumns) layout.SetLong(button.column, LISTVIEW_COLUMN_BUTTON);
+  ForEachButtonColumn([&](const LayerColumn& place) { layout.SetLong(place.column, LISTVIEW_COLUMN_BUTTON); });
   listView_.SetLayout(LAYER_LINE_INDEX - 1, layout);
 }
 
@@ -195,7 +205,7 @@ void CLayerDialog::RebuildListView() {
     BaseContainer data;
     data.SetString(LAYER_COLUMN_NAME, layer->name);
     data.SetString(LAYER_COLUMN_KIND, GeLoadString(layer->simple ? IDS_LAYER_SIMPLE : IDS_LAYER_NOT_SIMPLE));
-    for (const LayerButton& button : kButtonColumns) data.SetString(button.column, GeLoadString(button.label));
+    ForEachButtonColumn([&](const LayerColumn& place) { data.SetString(place.column, GeLoadString(place.label)); });
     data.SetString(LAYER_LINE_INDEX, LongToString(line));
     listView_.SetItem(line, data);
   }
@@ -240,13 +250,10 @@ CLayerNode* CLayerDialog::GetSingleLayer(LONG* line) { return GetSingleLine(line
 void CLayerDialog::NewLayer() {
   if (!HasLinkedTag()) return;
   CLayerList* list = GetLayerList();
-  CLayerNode* layer = list ? NewObj<CLayerNode>() : nullptr;
-  if (!layer) return;
+  OwnedObj<CLayerNode> owned(list ? NewObj<CLayerNode>() : nullptr);
   Bool add = FALSE;
-  if (!EnterLayer(layer->name, layer->expression, &add, TRUE)) {
-    DeleteObj(layer);
-    return;
-  }
+  if (!owned || !EnterLayer(owned->name, owned->expression, &add, TRUE)) return;
+  CLayerNode* layer = owned.Take();
   ClassifyLayer(layer);
   list->layers.Append(layer);
   if (add && layer->simple)
@@ -298,13 +305,10 @@ void CLayerDialog::ListEvent(const BaseContainer& msg) {
 void CLayerDialog::ColumnButton(LONG line, LONG column) {
   CLayerNode* layer = LayerAt(line);
   if (!layer) return;
-  for (const LayerButton& button : kButtonColumns) {
-    if (button.column != column) continue;
-    if (button.selects)
-      SelectByExpression(layer->expression, button.selection);
-    else
-      SetVisibilityByExpression(layer->expression, button.visibility);
-  }
+  for (const LayerVisibilityButton& button : kVisibilityButtons)
+    if (button.place.column == column) SetVisibilityByExpression(layer->expression, button.request);
+  for (const LayerSelectionButton& button : kSelectionButtons)
+    if (button.place.column == column) SelectByExpression(layer->expression, button.request);
 }
 
 void CLayerDialog::Generate() {
@@ -324,9 +328,8 @@ void CLayerDialog::Protect(Bool protect) {
   CLayerNode* layer = GetSingleLayer(&line);
   BaseDocument* doc = GetActiveDocument();
   if (!layer || !doc || layer->expression.GetLength() == 0) return;
-  ParseNode* parsed = nullptr;
-  if (!ParseOrShowError(layer->expression, PARSENODE_CLASS_NSID, &parsed)) return;
-  OwnedObj<ParseNode> tree(parsed);
+  OwnedParseTree tree;
+  if (!ParseOrShowError(layer->expression, PARSENODE_CLASS_NSID, &tree)) return;
   CVandrelNSProtectionApplier applier(doc, tree.Get(), protect);
   doc->StartUndo();
   const Bool walked = applier.ApplyToBranch(nullptr);

@@ -3,6 +3,7 @@
 #include "../foundation/Parser.h"
 #include "ActiveObjects.h"
 #include "BaseClasses/SceneHelpers.h"
+#include "BaseClasses/ScopedOwner.h"
 #include "NameList.h"
 #include "VandrelNSAppliers.h"
 
@@ -16,35 +17,37 @@ void ForEachObject(BaseDocument* doc, Change change) {
     if (op->IsInstanceOf(Obase)) change(op);
 }
 
+using OwnedNameList = OwnedObj<CNameList>;
+
 // A new empty list; null after its message box.
-CNameList* NewNameList() {
-  CNameList* names = NewObj<CNameList>();
+OwnedNameList NewNameList() {
+  OwnedNameList names(NewObj<CNameList>());
   if (!names) Show(IDS_NS_NAMELIST_NO_MEMORY);
   return names;
 }
 
 // The names of a name-list text; null after a message box.
-CNameList* ParseNames(const String& text) {
-  CNameList* names = NewNameList();
+OwnedNameList ParseNames(const String& text) {
+  OwnedNameList names = NewNameList();
   if (names && !names->ReadFromString(text, TRUE, nullptr)) {
     Show(IDS_NS_NAMELIST_SYNTAX);
-    DeleteObj(names);
+    names.Reset();
   }
   return names;
 }
 
 // op's names; null after a message box. A partly read list is dropped:
 // writing it back would lose the names that could not be read.
-CNameList* ReadNames(BaseObject* op) {
-  CNameList* names = NewNameList();
+OwnedNameList ReadNames(BaseObject* op) {
+  OwnedNameList names = NewNameList();
   if (names && !names->ReadFromObject(op, TRUE)) {
     Show(IDS_NS_NAMES_NOT_READ);
-    DeleteObj(names);
+    names.Reset();
   }
   return names;
 }
 
-void WriteNames(CNameList* names, BaseObject* op, Bool useFirstTag) {
+void WriteNames(const OwnedNameList& names, BaseObject* op, Bool useFirstTag) {
   if (!names->WriteToObject(op, useFirstTag)) Show(IDS_NS_NAMES_NOT_WRITTEN);
 }
 
@@ -68,18 +71,17 @@ Bool WithActiveObjects(BaseDocument* doc, Add add) {
 
 void MergeNamesInto(BaseDocument* doc, BaseObject* op, const CNameList* parsed, Bool useFirstTag) {
   doc->AddUndo(UNDO_CHANGE_SMALL, op);
-  CNameList* names = ReadNames(op);
+  const OwnedNameList names = ReadNames(op);
   if (!names) return;
   if (names->MergeFrom(parsed))
     WriteNames(names, op, useFirstTag);
   else
     Show(IDS_NS_NAMES_NOT_MERGED);
-  DeleteObj(names);
 }
 
 // Gives op name with the "!" of negated, unless it holds it so already.
 void SetName(BaseDocument* doc, BaseObject* op, const String& name, Bool negated, Bool useFirstTag) {
-  CNameList* names = ReadNames(op);
+  const OwnedNameList names = ReadNames(op);
   if (!names) return;
   LONG state = 0;
   CNameListNode* entry = names->FindEntry(name, &state);
@@ -95,7 +97,6 @@ void SetName(BaseDocument* doc, BaseObject* op, const String& name, Bool negated
     doc->AddUndo(UNDO_CHANGE_SMALL, op);
     WriteNames(names, op, useFirstTag);
   }
-  DeleteObj(names);
 }
 
 Bool SetNameOnActiveObjects(const String& name, Bool negated, Bool useFirstTag) {
@@ -109,17 +110,16 @@ Bool SetNameOnActiveObjects(const String& name, Bool negated, Bool useFirstTag) 
 
 Bool AddNames(BaseDocument* doc, const CActiveObjects& active, const String& text, Bool useFirstTag) {
   if (!text.GetLength()) return FALSE;
-  CNameList* parsed = ParseNames(text);
+  const OwnedNameList parsed = ParseNames(text);
   if (!parsed) return FALSE;
-  ChangeEach(doc, active, [&](BaseObject* op) { MergeNamesInto(doc, op, parsed, useFirstTag); });
-  DeleteObj(parsed);
+  ChangeEach(doc, active, [&](BaseObject* op) { MergeNamesInto(doc, op, parsed.Get(), useFirstTag); });
   return TRUE;
 }
 
 // The tree of a non-empty expression; null, after a message box for a parse
 // error, when there is none.
-ParseNode* ParseTree(const String& expression) {
-  ParseNode* tree = nullptr;
+OwnedParseTree ParseTree(const String& expression) {
+  OwnedParseTree tree;
   if (expression.GetLength()) ParseOrShowError(expression, PARSENODE_CLASS_NSID, &tree);
   return tree;
 }
@@ -167,20 +167,18 @@ Bool AddNamesToActiveObjects(String text, Bool useFirstTag) {
 Bool RemoveNamesFromAllObjects(String text) {
   BaseDocument* doc = GetActiveDocument();
   if (!doc || !text.GetLength()) return FALSE;
-  CNameList* parsed = ParseNames(text);
+  const OwnedNameList parsed = ParseNames(text);
   if (!parsed) return FALSE;
   doc->StartUndo();
   ForEachObject(doc, [&](BaseObject* op) {
-    CNameList* names = ReadNames(op);
+    const OwnedNameList names = ReadNames(op);
     if (!names) return;
     doc->AddUndo(UNDO_CHANGE_SMALL, op);
-    names->RemoveNames(parsed);
+    names->RemoveNames(parsed.Get());
     WriteNames(names, op, TRUE);
-    DeleteObj(names);
   });
   doc->EndUndo();
   EventAdd(EVENT_NONE);
-  DeleteObj(parsed);
   return TRUE;
 }
 
@@ -189,7 +187,7 @@ Bool RemoveNameFromAllObjects(String name) {
   if (!doc) return FALSE;
   doc->StartUndo();
   ForEachObject(doc, [&](BaseObject* op) {
-    CNameList* names = ReadNames(op);
+    const OwnedNameList names = ReadNames(op);
     if (!names) return;
     LONG state = 0;
     if (CNameListNode* entry = names->FindEntry(name, &state)) {
@@ -197,7 +195,6 @@ Bool RemoveNameFromAllObjects(String name) {
       names->RemoveAndDelete(entry);
       WriteNames(names, op, TRUE);
     }
-    DeleteObj(names);
   });
   doc->EndUndo();
   EventAdd(EVENT_NONE);
@@ -211,28 +208,24 @@ Bool ExcludeNameFromActiveObjects(String name) { return SetNameOnActiveObjects(n
 Bool SetVisibilityByExpression(String expression, const NSVisibilityRequest& request) {
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return FALSE;
-  ParseNode* tree = ParseTree(expression);
+  const OwnedParseTree tree = ParseTree(expression);
   if (!tree) return FALSE;
-  const Bool result = WalkExpression(
+  return WalkExpression(
       doc, request.walk.scope, IDS_NS_VISIBILITY_FAILED, [&] { doc->StartUndo(); },
-      [&] { return CVandrelNSVisibilityApplier(doc, tree, request); }, [&] { doc->EndUndo(); });
-  DeleteObj(tree);
-  return result;
+      [&] { return CVandrelNSVisibilityApplier(doc, tree.Get(), request); }, [&] { doc->EndUndo(); });
 }
 
 Bool SelectByExpression(String expression, const NSSelectionRequest& request) {
   BaseDocument* doc = GetActiveDocument();
   if (!doc) return FALSE;
-  ParseNode* tree = ParseTree(expression);
+  const OwnedParseTree tree = ParseTree(expression);
   if (!tree) return FALSE;
   // The roots are taken before the selection is cleared: clearing first
   // would leave the walk over the active objects' branches nothing to walk.
-  const Bool result = WalkExpression(
+  return WalkExpression(
       doc, request.walk.scope, IDS_NS_SELECTION_FAILED,
       [&] {
         if (!request.keepSelection) doc->SetActiveObject(nullptr, SELECTION_NEW);
       },
-      [&] { return CVandrelNSSelectionApplier(doc, tree, request); }, [] {});
-  DeleteObj(tree);
-  return result;
+      [&] { return CVandrelNSSelectionApplier(doc, tree.Get(), request); }, [] {});
 }

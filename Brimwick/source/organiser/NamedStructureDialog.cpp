@@ -18,6 +18,8 @@ const LONG kVisibilityBoxes[] = {IDC_NS_VIS_SHOW,
 const LONG kSelectionBoxes[] = {IDC_NS_SEL_SELECT_UNFOLD, IDC_NS_SEL_SELECT, IDC_NS_SEL_UNFOLD, IDC_NS_SEL_DESELECT};
 constexpr LONG kVisibilityCount = sizeof(kVisibilityBoxes) / sizeof(kVisibilityBoxes[0]);
 constexpr LONG kSelectionCount = sizeof(kSelectionBoxes) / sizeof(kSelectionBoxes[0]);
+static_assert(kVisibilityCount == static_cast<LONG>(NSVisibilityChoice::HideShowOthers) + 1);
+static_assert(kSelectionCount == static_cast<LONG>(NSSelectionChoice::Deselect) + 1);
 
 // The check boxes of a walk.
 struct WalkBoxes {
@@ -28,7 +30,11 @@ struct WalkBoxes {
 constexpr WalkBoxes kVisibilityWalk = {IDC_NS_VIS_WHOLE_DOCUMENT, IDC_NS_VIS_OWN_ONLY, IDC_NS_VIS_RESPECT_BLOCK};
 constexpr WalkBoxes kSelectionWalk = {IDC_NS_SEL_WHOLE_DOCUMENT, IDC_NS_SEL_OWN_ONLY, IDC_NS_SEL_RESPECT_BLOCK};
 
-LONG Pick(const LONG* ids, LONG count, LONG choice) { return choice >= 0 && choice < count ? ids[choice] : 0; }
+template <class Choice>
+LONG Pick(const LONG* ids, LONG count, Choice choice) {
+  const LONG index = static_cast<LONG>(choice);
+  return index >= 0 && index < count ? ids[index] : 0;
+}
 
 Bool IsChecked(const GeDialog& dialog, LONG id) {
   Bool value = FALSE;
@@ -91,11 +97,11 @@ void CNamedStructureDialog::CheckOnly(const LONG* ids, LONG count, LONG on) {
 
 void CNamedStructureDialog::SetExpression(String text, const NSDialogValues& values) {
   SetString(IDC_NS_TEXT, text);
-  CheckOnly(kVisibilityBoxes, kVisibilityCount, Pick(kVisibilityBoxes, kVisibilityCount, values.choice));
+  CheckOnly(kVisibilityBoxes, kVisibilityCount, Pick(kVisibilityBoxes, kVisibilityCount, values.visibilityChoice));
   CheckWalk(*this, kVisibilityWalk, values.visibility);
   SetBool(IDC_NS_VIS_EDITOR, values.editor);
   SetBool(IDC_NS_VIS_RENDER, values.render);
-  CheckOnly(kSelectionBoxes, kSelectionCount, Pick(kSelectionBoxes, kSelectionCount, values.choice));
+  CheckOnly(kSelectionBoxes, kSelectionCount, Pick(kSelectionBoxes, kSelectionCount, values.selectionChoice));
   CheckWalk(*this, kSelectionWalk, values.selection);
   SetBool(IDC_NS_SEL_KEEP, values.keepSelection);
 }

@@ -35,13 +35,16 @@ enum : LONG {
   IDC_NS_SEL_APPLY = 11135,
 };
 
-// What SetExpression puts into the gadgets besides the text. choice picks
-// one visibility radio box (0 show, 1 hide, 2 undefined, 3 toggle, 4 show
-// and hide the others, 5 hide and show the others) and one selection radio
-// box (0 select and unfold, 1 select, 2 unfold, 3 deselect); other values
-// pick none.
+// The radio boxes of the two groups, in the order of the groups' boxes; None
+// checks no box of its group.
+enum class NSVisibilityChoice : LONG { None = -1, Show, Hide, Undefined, Toggle, ShowHideOthers, HideShowOthers };
+enum class NSSelectionChoice : LONG { None = -1, SelectAndUnfold, Select, Unfold, Deselect };
+
+// What SetExpression puts into the gadgets besides the text: the radio box
+// checked in each group, and the boxes of each walk.
 struct NSDialogValues {
-  LONG choice = 0;
+  NSVisibilityChoice visibilityChoice = NSVisibilityChoice::Show;
+  NSSelectionChoice selectionChoice = NSSelectionChoice::SelectAndUnfold;
   NSWalk visibility;
   Bool editor = TRUE;
   Bool render = FALSE;

@@ -23,9 +23,9 @@ const LONG kEditMenu[] = {IDM_CUT,         IDM_CUT_ADD,        IDM_COPY, IDM_COP
 const LONG kPoseMenu[] = {IDM_POSE_NEW, IDM_POSE_SET, IDM_POSE_RECAPTURE, IDM_POSE_EDIT};
 
 // The list's selection by position, which the list's re-reading loses.
-BaseSelect* SelectedPositions(const CMiniList& list) {
-  BaseSelect* positions = BaseSelect::Alloc();
-  if (!positions) return nullptr;
+OwnedBaseSelect SelectedPositions(const CMiniList& list) {
+  OwnedBaseSelect positions(BaseSelect::Alloc());
+  if (!positions) return positions;
   LONG position = 0;
   for (CMiniListNode* node = list.GetFirst(); node; node = node->GetNext(), ++position)
     if (node->selected) positions->Select(position);
@@ -158,14 +158,13 @@ void CPoseDialog::WriteTag(BaseTag* tag) {
 
 void CPoseDialog::StoreInTag(BaseDocument* doc, BaseTag* tag) {
   CMiniList* poses = GetItems();
-  BaseSelect* kept = SelectedPositions(*poses);
+  const OwnedBaseSelect kept = SelectedPositions(*poses);
   CStorageListDialog::StoreInTag(doc, tag);
-  Reselect(*poses, kept);
-  BaseSelect::Free(kept);
+  Reselect(*poses, kept.Get());
 }
 
-Bool CPoseDialog::ParseFilter(ParseNode** tree) {
-  *tree = nullptr;
+Bool CPoseDialog::ParseFilter(OwnedParseTree* tree) {
+  tree->Reset();
   String text;
   GetString(IDC_POSE_EXPRESSION, text);
   return text.GetLength() == 0 || ParseOrShowError(text, PARSENODE_CLASS_NSID, tree);
@@ -176,13 +175,11 @@ Bool CPoseDialog::CapturePose(CPoseNode* pose) {
   BaseDocument* doc = GetActiveDocument();
   const CActiveObjects active(doc);
   BaseObject* op = active.GetCount() == 1 ? active.GetObject(0) : nullptr;
-  ParseNode* filter = nullptr;
+  OwnedParseTree filter;
   if (!op || !ParseFilter(&filter)) return FALSE;
-  CVandrelGetPoseApplier applier(doc, pose, filter);
+  CVandrelGetPoseApplier applier(doc, pose, filter.Get());
   applier.SetStopOnFailure(TRUE);
-  const Bool captured = applier.ApplyToBranch(op);
-  DeleteObj(filter);
-  return captured;
+  return applier.ApplyToBranch(op);
 }
 
 CPoseNode* CPoseDialog::GetSinglePose(LONG* line) {
@@ -214,12 +211,11 @@ void CPoseDialog::RecapturePose() {
   LONG line = 0;
   CPoseNode* pose = GetSinglePose(&line);
   if (!pose) return;
-  CPoseNode* captured = NewObj<CPoseNode>();
-  if (captured && CapturePose(captured))
-    MoveJoints(captured, pose);
+  const OwnedObj<CPoseNode> captured(NewObj<CPoseNode>());
+  if (captured && CapturePose(captured.Get()))
+    MoveJoints(captured.Get(), pose);
   else
     MessageDialog(GeLoadString(IDS_POSE_RECAPTURE_FAILED));
-  DeleteObj(captured);
   StoreAndSelect(line);
 }
 
@@ -238,11 +234,8 @@ void CPoseDialog::SetPose() {
   BaseDocument* doc = GetActiveDocument();
   if (!pose || !doc) return;
   const CActiveObjects active(doc);
-  ParseNode* filter = nullptr;
-  if (active.GetCount() > 0 && ParseFilter(&filter)) {
-    SetPoseOnObjects(doc, active, pose, filter);
-    DeleteObj(filter);
-  }
+  OwnedParseTree filter;
+  if (active.GetCount() > 0 && ParseFilter(&filter)) SetPoseOnObjects(doc, active, pose, filter.Get());
 }
 
 CPoseDialog* GetPoseDialog(Bool open) { return g_instance.Get(open); }

@@ -1,7 +1,7 @@
 #ifndef BRIMWICK_POSE_DIALOG_H
 #define BRIMWICK_POSE_DIALOG_H
 
-#include "../foundation/ParseNode.h"
+#include "../foundation/Parser.h"
 #include "DialogMenu.h"
 #include "EnabledCommand.h"
 #include "PoseList.h"
@@ -69,7 +69,7 @@ class CPoseDialog : public CStorageListDialog {
   void BuildMenu();
   // The tree of the expression gadget, null for an empty text; FALSE after
   // showing the parse error.
-  Bool ParseFilter(ParseNode** tree);
+  Bool ParseFilter(OwnedParseTree* tree);
 
   Bool CapturePose(CPoseNode* pose);
   // The pose of the one selected line and its line; null after telling the

@@ -184,7 +184,7 @@ void CStorageListDialog::Unlink() {
   Unlinked();
 }
 
-void CStorageListDialog::Clip(void (CMiniList::*move)(CTinyList*, Bool)) {
+void CStorageListDialog::Clip(void (CMiniList::*move)(CMiniList*, Bool)) {
   CMiniList* items = GetItems();
   if (!HasLinkedTag() || !items) return;
   items->ReadSelectionFromView(&listView_);
@@ -193,7 +193,7 @@ void CStorageListDialog::Clip(void (CMiniList::*move)(CTinyList*, Bool)) {
   Redraw();
 }
 
-void CStorageListDialog::ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const) {
+void CStorageListDialog::ClipCopy(void (CMiniList::*copy)(CMiniList*, Bool) const) {
   CMiniList* items = GetItems();
   if (!HasLinkedTag() || !items) return;
   items->ReadSelectionFromView(&listView_);

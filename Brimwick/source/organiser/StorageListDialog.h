@@ -84,8 +84,8 @@ class CStorageListDialog : public GeDialog {
   void CompleteLayout();
   void WriteBack();
   void Unlink();
-  void Clip(void (CMiniList::*move)(CTinyList*, Bool));
-  void ClipCopy(void (CMiniList::*copy)(CTinyList*, Bool) const);
+  void Clip(void (CMiniList::*move)(CMiniList*, Bool));
+  void ClipCopy(void (CMiniList::*copy)(CMiniList*, Bool) const);
   void Paste();
   void Delete(Bool all);
   void Move(void (CMiniList::*move)());

@@ -2,12 +2,12 @@
 
 #include "BrimwickIds.h"
 
-CVandrelFoldApplier::CVandrelFoldApplier(BaseDocument*, LONG unfold, LONG force, LONG manager)
-    : unfold_(unfold), force_(force), manager_(manager) {}
+CVandrelFoldApplier::CVandrelFoldApplier(BaseDocument*, const FoldRequest& request)
+    : action_(request.action), manager_(request.manager), force_(request.forceStart) {}
 
 Bool CVandrelFoldApplier::Apply(BaseObject* op) {
   if (!op || manager_ < 1 || manager_ > 4) return TRUE;
-  op->ChangeNBit(NBIT_OM1_FOLD + manager_ - 1, unfold_ ? NBITCONTROL_SET : NBITCONTROL_CLEAR);
+  op->ChangeNBit(NBIT_OM1_FOLD + manager_ - 1, action_ == FoldAction::Unfold ? NBITCONTROL_SET : NBITCONTROL_CLEAR);
   return TRUE;
 }
 
@@ -19,6 +19,6 @@ Bool CVandrelFoldApplier::ShouldApply(BaseObject* op) {
 Bool CVandrelFoldApplier::ShouldDescend(BaseObject* op) {
   if (!op) return FALSE;
   const Bool descend = ShouldApply(op);
-  force_ = 0;
+  force_ = FALSE;
   return descend;
 }

@@ -3,13 +3,22 @@
 
 #include "../foundation/VandrelApplier.h"
 
+enum class FoldAction { Fold, Unfold };
+
+// What a fold walk does, and in which object-manager view.
+struct FoldRequest {
+  FoldAction action = FoldAction::Fold;
+  // The view, 1 to 4.
+  LONG manager = 1;
+  // The start object is folded even when it carries a BlockFoldingTag.
+  Bool forceStart = TRUE;
+};
+
 // Folds or unfolds a branch in one object-manager view. Below the start
-// object, an object that carries a BlockFoldingTag keeps its branch as it is;
-// while force is set (for the start object) the tag is ignored.
+// object, an object that carries a BlockFoldingTag keeps its branch as it is.
 class CVandrelFoldApplier : public CVandrelApplier {
  public:
-  // unfold 0 folds, any other value unfolds; manager is the view, 1 to 4.
-  CVandrelFoldApplier(BaseDocument* document, LONG unfold, LONG force, LONG manager);
+  CVandrelFoldApplier(BaseDocument* document, const FoldRequest& request);
 
   Bool Apply(BaseObject* op) override;
   Bool ShouldApply(BaseObject* op) override;
@@ -17,9 +26,10 @@ class CVandrelFoldApplier : public CVandrelApplier {
   Bool ShouldDescend(BaseObject* op) override;
 
  private:
-  LONG unfold_;
-  LONG force_;
-  LONG manager_;
+  const FoldAction action_;
+  const LONG manager_;
+  // Set while the start object is asked about.
+  Bool force_;
 };
 
 #endif

@@ -4,16 +4,20 @@
 #include "c4d.h"
 
 // Holds what an allocation gave (null when it failed) and frees it with
-// Release on every way out of the scope, unless Take handed it on.
+// Release on every way out of the scope, unless Take or a move handed it on.
 template <typename T, void (*Release)(T*&)>
 class ScopedOwner {
  public:
-  explicit ScopedOwner(T* object) : object_(object) {}
-  ~ScopedOwner() {
-    if (object_) Release(object_);
-  }
+  explicit ScopedOwner(T* object = nullptr) : object_(object) {}
+  ~ScopedOwner() { Reset(); }
   ScopedOwner(const ScopedOwner&) = delete;
   ScopedOwner& operator=(const ScopedOwner&) = delete;
+  ScopedOwner(ScopedOwner&& other) noexcept : object_(other.Take()) {}
+  // Frees what this one held before taking other's.
+  ScopedOwner& operator=(ScopedOwner&& other) noexcept {
+    if (this != &other) Reset(other.Take());
+    return *this;
+  }
 
   T* Get() const { return object_; }
   T* operator->() const { return object_; }
@@ -23,6 +27,11 @@ class ScopedOwner {
     T* object = object_;
     object_ = nullptr;
     return object;
+  }
+  void Reset(T* object = nullptr) {
+    T* old = object_;
+    object_ = object;
+    if (old) Release(old);
   }
 
  private:

@@ -25,8 +25,8 @@ CTinyListNode* CTinyList::GetNth(LONG index) const {
 }
 
 void CTinyList::Adopt(CTinyListNode* node) {
-  assert(!node->owner_);
-#ifndef NDEBUG
+#if ODDMERE_LIST_CHECKS
+  if (node->owner_) std::abort();
   node->owner_ = this;
 #endif
   (void)node;
@@ -88,7 +88,7 @@ void CTinyList::Remove(CTinyListNode* node) {
     last_ = node->prev_;
   node->next_ = nullptr;
   node->prev_ = nullptr;
-#ifndef NDEBUG
+#if ODDMERE_LIST_CHECKS
   node->owner_ = nullptr;
 #endif
 }

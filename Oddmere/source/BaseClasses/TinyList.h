@@ -1,7 +1,7 @@
 #ifndef ODDMERE_TINY_LIST_H
 #define ODDMERE_TINY_LIST_H
 
-#include <cassert>
+#include <cstdlib>
 
 #include "c4d.h"
 
@@ -30,17 +30,17 @@ class CTinyListNode {
   friend class CTinyList;
   CTinyListNode* next_ = nullptr;
   CTinyListNode* prev_ = nullptr;
-#ifndef NDEBUG
-  // The list the node is in; debug builds only, so that a release node stays
-  // two links wide.
+#if ODDMERE_LIST_CHECKS
+  // The list the node is in; only where the checks are built, so that a
+  // node otherwise stays two links wide.
   const CTinyList* owner_ = nullptr;
 #endif
 };
 
 // A doubly linked list whose links live in its nodes. It owns its nodes and
 // deletes them through their virtual destructor. Operations that take a node
-// expect it in this list (or, when inserted, in none); debug builds stop when
-// it is not, release builds do not check it.
+// expect it in this list (or, when inserted, in none); builds with the list
+// checks stop when it is not, other builds do not check it.
 class CTinyList {
  public:
   CTinyList() = default;
@@ -85,9 +85,11 @@ class CTinyList {
   void MoveToEnd(CTinyListNode* node);
 
  private:
-  // Both cost nothing in release builds.
+  // Both cost nothing without the list checks.
   void ExpectMember(const CTinyListNode* node) const {
-    assert(node->owner_ == this);
+#if ODDMERE_LIST_CHECKS
+    if (node->owner_ != this) std::abort();
+#endif
     (void)node;
   }
   void Adopt(CTinyListNode* node);

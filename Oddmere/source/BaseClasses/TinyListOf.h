@@ -68,6 +68,12 @@ class TinyListOf : public Base {
   void InsertBefore(T* node, T* before) { CTinyList::InsertBefore(node, before); }
   void Remove(T* node) { CTinyList::Remove(node); }
   void RemoveAndDelete(T* node) { CTinyList::RemoveAndDelete(node); }
+
+  // The whole-list operations take a list of the same nodes only.
+  void CopyTo(TinyListOf* target) const { CTinyList::CopyTo(target); }
+  void AppendClonesTo(TinyListOf* target) const { CTinyList::AppendClonesTo(target); }
+  void MoveAllTo(TinyListOf* target) { CTinyList::MoveAllTo(target); }
+  void ExtractAllTo(TinyListOf* target) { CTinyList::ExtractAllTo(target); }
 };
 
 #endif
