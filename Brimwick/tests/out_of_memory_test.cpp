@@ -56,7 +56,7 @@ TEST_F(OutOfMemoryTest, AParseEndsInTheMemoryErrorWithoutATree) {
   Sweep(
       "parse",
       [] {
-        LONG error = -1;
+        auto error = static_cast<ParseCode>(-1);
         ParseNode* tree = ParseExpression("(a | b) & !c & (d | !(e & f))", 1, &error);
         EXPECT_EQ(tree != nullptr, error == PARSE_OK);
         DeleteObj(tree);
