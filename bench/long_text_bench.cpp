@@ -129,7 +129,7 @@ void BM_PlainAllocate(benchmark::State& state) {
 void BM_Parse(benchmark::State& state) {
   const String text = FromUtf16(Expression(static_cast<size_t>(state.range(0))));
   for (auto _ : state) {
-    LONG error = PARSE_OK;
+    ParseCode error = PARSE_OK;
     const OwnedParseTree tree = ParseExpression(text, PARSENODE_CLASS_NSID, &error);
     benchmark::DoNotOptimize(error);
   }
@@ -138,7 +138,7 @@ void BM_Parse(benchmark::State& state) {
 
 void BM_MatchNames(benchmark::State& state) {
   const String names = FromUtf16(NameList(static_cast<size_t>(state.range(0))));
-  LONG error = PARSE_OK;
+  ParseCode error = PARSE_OK;
   ParseNode* tree =
       ParseExpression(String("arm & !hand.l | \"upper arm\" & leftLeg_2"), PARSENODE_CLASS_NSID, &error).Take();
   for (auto _ : state) {

@@ -15,7 +15,7 @@ if [ "${1:-}" = windows ]; then
   packages=("${windows[@]}")
 else
   packages=("${windows[@]}" g++ libgtest-dev libgmock-dev libbenchmark-dev binutils
-    g++-multilib qemu-user wine64 clang-14 clang libclang-rt-14-dev clang-format)
+    g++-multilib qemu-user wine64 clang-14 clang libclang-rt-14-dev clang-format-14)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -30,7 +30,7 @@ class NameExpressionMatchTest : public BrimwickSceneTest {
   }
 
   ParseNode* Expression(const std::string& utf8) {
-    LONG error = -1;
+    auto error = static_cast<ParseCode>(-1);
     ParseNode* tree = ParseExpression(host::FromUtf8(utf8), PARSENODE_CLASS_NSID, &error).Take();
     EXPECT_EQ(error, PARSE_OK) << utf8;
     trees_.push_back(tree);
@@ -385,7 +385,7 @@ TEST_F(NameExpressionMatchTest, FlagsAreSetByNameOrAll) {
 }
 
 TEST_F(NameExpressionMatchTest, PlainNodesCarryNoFlags) {
-  LONG error = -1;
+  auto error = static_cast<ParseCode>(-1);
   ParseNode* tree = ParseExpression("a | !b", PARSENODE_CLASS_PLAIN, &error).Take();
   trees_.push_back(tree);
   ASSERT_NE(tree, nullptr);

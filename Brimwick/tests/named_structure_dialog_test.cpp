@@ -536,7 +536,7 @@ TEST_F(NamedStructureDialogTest, WithoutMemoryForTheActiveObjectsOrANameListTheA
   EXPECT_FALSE(AddNamesToActiveObjects("A", TRUE)) << "the active objects cannot be taken";
   // The parse comes first; the allocation after its blocks takes the active objects.
   const int64_t before = host::TotalAllocations();
-  LONG error = PARSE_OK;
+  ParseCode error = PARSE_OK;
   ParseExpression("B", PARSENODE_CLASS_NSID, &error);
   host::FailNthAllocation(host::TotalAllocations() - before + 1);
   NSSelectionRequest request;

@@ -35,7 +35,7 @@ class NSAppliersTest : public BrimwickSceneTest {
   }
 
   ParseNode* Expression(const std::string& utf8) {
-    LONG error = -1;
+    auto error = static_cast<ParseCode>(-1);
     ParseNode* tree = ParseExpression(host::FromUtf8(utf8), PARSENODE_CLASS_NSID, &error).Take();
     EXPECT_EQ(error, PARSE_OK) << utf8;
     trees_.push_back(tree);

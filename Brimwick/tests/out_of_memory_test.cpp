@@ -56,7 +56,7 @@ TEST_F(OutOfMemoryTest, AParseEndsInTheMemoryErrorWithoutATree) {
   Sweep(
       "parse",
       [] {
-        LONG error = -1;
+        auto error = static_cast<ParseCode>(-1);
         const OwnedParseTree tree = ParseExpression("(a | b) & !c & (d | !(e & f))", 1, &error);
         EXPECT_EQ(static_cast<bool>(tree), error == PARSE_OK);
         return error;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/NameExpressionMatch.h"
@@ -32,7 +33,7 @@ class ParserTest : public BrimwickSceneTest {
 
   // The tree's prefix form, or "error n".
   static std::string Parse(const std::string& utf8, LONG nodeClass = PARSENODE_CLASS_NSID) {
-    LONG error = -1;
+    auto error = static_cast<ParseCode>(-1);
     const OwnedParseTree tree = ParseExpression(host::FromUtf8(utf8), nodeClass, &error);
     const std::string result = error == PARSE_OK ? Prefix(tree.Get()) : "error " + std::to_string(error);
     EXPECT_EQ(!tree, error != PARSE_OK) << utf8;
@@ -91,7 +92,7 @@ TEST_F(ParserTest, OperatorsGroupByPrecedenceAndFromTheLeft) {
 TEST_F(ParserTest, FaultyExpressionsGiveTheirCodeAndPositionAndNoTree) {
   struct Case {
     const char* text;
-    LONG error;
+    ParseCode error;
     LONG position;
   };
   const Case cases[] = {
@@ -129,7 +130,7 @@ TEST_F(ParserTest, FaultyExpressionsGiveTheirCodeAndPositionAndNoTree) {
 }
 
 TEST_F(ParserTest, TheTreeIsOfTheClassAsked) {
-  LONG error = -1;
+  auto error = static_cast<ParseCode>(-1);
   OwnedParseTree tree = ParseExpression("a & !b", PARSENODE_CLASS_NSID, &error);
   ASSERT_TRUE(tree);
   EXPECT_EQ(CountParseNodes(tree.Get()), 4);
@@ -188,12 +189,33 @@ TEST_F(ParserTest, PrecedencesAndTheStackTop) {
   EXPECT_FALSE(ReduceParseStack(nullptr, PARSENODE_CLASS_NSID));
 }
 
-TEST_F(ParserTest, ParseErrorsAreShownInAMessageBox) {
-  for (LONG code : {0, 8, 11}) PrintParseError(code);
-  for (LONG code : {-1, 12, 99}) PrintParseError(code);
-  EXPECT_EQ(headless::MessageBoxText(),
-            (std::vector<std::string>{Text(10002), Text(10010), Text(10013), Text(10014), Text(10014), Text(10014)}));
-  EXPECT_FALSE(Text(10014).empty());
+// Codes outside the enumeration, as an old caller might hand over, show the
+// text of an expression that cannot be parsed.
+TEST_F(ParserTest, EveryParseCodeShowsItsOwnTextInAMessageBox) {
+  const std::pair<ParseCode, LONG> cases[] = {
+      {PARSE_OK, 10002},
+      {PARSE_ERROR_CHARACTER, 10003},
+      {PARSE_ERROR_SPECIAL, 10004},
+      {PARSE_ERROR_CONTROL, 10005},
+      {PARSE_ERROR_DOLLAR, 10006},
+      {PARSE_ERROR_AT, 10007},
+      {PARSE_ERROR_QUOTE, 10008},
+      {PARSE_ERROR_TOKENIZER, 10009},
+      {PARSE_ERROR_MEMORY, 10010},
+      {PARSE_ERROR_UNREDUCED, 10011},
+      {PARSE_ERROR_BRACKET, 10012},
+      {PARSE_ERROR_MISPLACED, 10013},
+      {PARSE_ERROR_TOO_LONG, 10014},
+      {PARSE_CODE_COUNT, 10014},
+      {static_cast<ParseCode>(-1), 10014},
+      {static_cast<ParseCode>(99), 10014},
+  };
+  for (const auto& [code, message] : cases) {
+    headless::ClearCaptures();
+    PrintParseError(code);
+    EXPECT_EQ(headless::MessageBoxText(), std::vector<std::string>{Text(message)}) << "code " << code;
+    EXPECT_FALSE(Text(message).empty()) << message;
+  }
 }
 
 // Whatever allocation fails, the parse gives the right tree or says that
@@ -230,7 +252,7 @@ TEST_F(ParserTest, AFailedReductionIsReportedOnTheConsole) {
 TEST_F(ParserTest, TooManyOperatorsAreRefusedBeforeTheyNestTooDeeply) {
   std::string chain = "a";
   for (LONG i = 0; i < MAX_PARSE_OPERATORS; ++i) chain += "&a";
-  LONG error = -1;
+  auto error = static_cast<ParseCode>(-1);
   const OwnedParseTree tree = ParseExpression(chain.c_str(), PARSENODE_CLASS_NSID, &error);
   ASSERT_TRUE(tree);
   EXPECT_EQ(CountParseNodes(tree.Get()), 2 * MAX_PARSE_OPERATORS + 1);

@@ -44,7 +44,7 @@ class PoseApplierTest : public BrimwickSceneTest {
   }
 
   ParseNode* Filter(const char* text) {
-    LONG error = -1;
+    auto error = static_cast<ParseCode>(-1);
     filter_ = ParseExpression(text, PARSENODE_CLASS_NSID, &error);
     EXPECT_EQ(error, PARSE_OK) << text;
     return filter_.Get();

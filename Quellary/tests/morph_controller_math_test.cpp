@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Morph/MorphControllerTag.h"
+#include "Morph/MorphCurve.h"
 #include "Morph/MorphCurveBatch.h"
 #include "target_test_support.h"
 
@@ -206,6 +207,36 @@ TEST(MorphControllerSegment, TheBlendLanesGiveNoHandleWhereThePathTurnsBack) {
     }
   }
   MorphCurveBatch::AllowWideInstructions(TRUE);
+}
+
+// The sum of the curve's four weights times one position need not give that
+// position back (3.3 at t 0.45 gives 3.2999997): a point that no target
+// moves must not creep, in every mode, and -0 keeps its sign.
+TEST(MorphControllerSegment, APointWhoseShapesAreAllItsBaseStaysExactlyThere) {
+  const Vector bases[] = {Vector(3.3f, -7.7f, 0.333f), Vector(1234.567f, 0.1f, -0.0f), Vector(0, 0, 0)};
+  for (const Vector& base : bases) {
+    const Vector shapes[4] = {base, base, base, base};
+    for (LONG mode : {BLEND_SPLINE_SHORTENED, BLEND_SPLINE, BLEND_ALTERNATIVE_SHORTENED, BLEND_ALTERNATIVE}) {
+      for (Real t : {0.3f, 0.45f, 0.7f})
+        EXPECT_TRUE(SameBits(CurveBlendPoint(base, shapes, t, 1.0f, mode), base)) << "mode " << mode << " t " << t;
+    }
+  }
+  ASSERT_FALSE(SameBits(CurvePoint(bases[0], bases[0], bases[0], bases[0], 0.45f, 1.0f, BLEND_SPLINE), bases[0]))
+      << "the curve alone no longer shows why the rule is needed";
+}
+
+// Shapes that differ from the base, even all alike, follow the curve.
+TEST(MorphControllerSegment, ABlendedPointThatMovesFollowsTheCurve) {
+  const Vector base(1, 2, 3);
+  const Vector moved[][4] = {
+      {Vector(3.3f, -7.7f, 0.333f), Vector(3.3f, -7.7f, 0.333f), Vector(3.3f, -7.7f, 0.333f),
+       Vector(3.3f, -7.7f, 0.333f)},
+      {base, Vector(0, 0, 0), Vector(4, 1, 2), base},
+  };
+  for (const auto& shapes : moved) {
+    EXPECT_TRUE(SameBits(CurveBlendPoint(base, shapes, 0.45f, 1.0f, BLEND_SPLINE_SHORTENED),
+                         CurvePoint(shapes[0], shapes[1], shapes[2], shapes[3], 0.45f, 1.0f, BLEND_SPLINE_SHORTENED)));
+  }
 }
 
 TEST(MorphControllerSegment, PointsOfAStraightPathStayOnIt) {

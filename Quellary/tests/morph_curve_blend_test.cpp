@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Morph/MorphControllerTag.h"
+#include "Morph/MorphCurve.h"
 #include "Morph/MorphCurveBatch.h"
 #include "morph_controller_fixture.h"
 
@@ -14,12 +15,10 @@ constexpr LONG kTargets = 5;
 
 bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
 
-// The curve blend worked out point by point, as plainly as it can be said:
-// every index that any of the four targets mentions gets the curve through
-// its four shapes; a point whose four shapes all equal its base position
-// keeps that position exactly. The blend does the same operations in the
-// same order for each point, only several points at once, so the two agree
-// to the last bit; no sum is reordered.
+// The curve blend worked out point by point with the scalar path: every
+// index that any of the four targets mentions gets the curve blend of its
+// four shapes. The lanes run the same steps for several points at once, so
+// the two agree to the last bit; no sum is reordered.
 class CurveReference {
  public:
   CurveReference(const std::vector<Vector>& base, Real weight, Real tangentScale, LONG blendMode)
@@ -30,7 +29,7 @@ class CurveReference {
                             const std::vector<Real>& strengths) const {
     std::vector<Vector> result = points;
     for (LONG index = 0; index < static_cast<LONG>(base_.size()); ++index) {
-      Vector control[4];
+      Vector shapes[4];
       bool mentioned = false;
       for (size_t k = 0; k < 4; ++k) {
         Vector sum;
@@ -41,14 +40,9 @@ class CurveReference {
             moved = true;
           }
         mentioned = mentioned || moved;
-        control[k] = moved ? base_[index] + sum * strengths[k] / 100.0f : base_[index];
+        shapes[k] = ShapeOf(base_[index], sum, strengths[k], moved);
       }
-      if (!mentioned) continue;
-      bool still = true;
-      for (const Vector& c : control) still = still && c == base_[index];
-      result[index] = still ? base_[index]
-                            : MorphControllerTag::InterpolateSegment(control[0], control[1], control[2], control[3],
-                                                                     weight_, tangentScale_, blendMode_);
+      if (mentioned) result[index] = CurveBlendPoint(base_[index], shapes, weight_, tangentScale_, blendMode_);
     }
     return result;
   }

@@ -98,11 +98,47 @@ Reduction Reduce(ParseStack* stack, LONG nodeClass) {
   return Reduction::kNone;
 }
 
-LONG TokenizerErrorCode(LONG tokenizerError) {
-  return tokenizerError >= TOKEN_ERROR_CHARACTER && tokenizerError <= TOKEN_ERROR_QUOTE
-             ? PARSE_ERROR_CHARACTER + tokenizerError
-             : PARSE_ERROR_TOKENIZER;
+ParseCode TokenizerErrorCode(LONG tokenizerError) {
+  switch (tokenizerError) {
+    case TOKEN_ERROR_CHARACTER: return PARSE_ERROR_CHARACTER;
+    case TOKEN_ERROR_SPECIAL: return PARSE_ERROR_SPECIAL;
+    case TOKEN_ERROR_CONTROL: return PARSE_ERROR_CONTROL;
+    case TOKEN_ERROR_DOLLAR: return PARSE_ERROR_DOLLAR;
+    case TOKEN_ERROR_AT: return PARSE_ERROR_AT;
+    case TOKEN_ERROR_QUOTE: return PARSE_ERROR_QUOTE;
+    default: return PARSE_ERROR_TOKENIZER;
+  }
 }
+
+struct ParseCodeMessage {
+  ParseCode code;
+  LONG message;
+};
+
+// In the order of the codes, so that a code finds its text in one step.
+constexpr ParseCodeMessage kParseCodeMessages[] = {
+    {PARSE_OK, IDS_PARSE_VALID},
+    {PARSE_ERROR_CHARACTER, IDS_PARSE_BAD_CHARACTER},
+    {PARSE_ERROR_SPECIAL, IDS_PARSE_SPECIAL_CHARACTER},
+    {PARSE_ERROR_CONTROL, IDS_PARSE_CONTROL_CHARACTER},
+    {PARSE_ERROR_DOLLAR, IDS_PARSE_DOLLAR},
+    {PARSE_ERROR_AT, IDS_PARSE_AT},
+    {PARSE_ERROR_QUOTE, IDS_PARSE_OPEN_QUOTE},
+    {PARSE_ERROR_TOKENIZER, IDS_PARSE_TOKENIZER},
+    {PARSE_ERROR_MEMORY, IDS_NO_MEMORY},
+    {PARSE_ERROR_UNREDUCED, IDS_PARSE_INCOMPLETE},
+    {PARSE_ERROR_BRACKET, IDS_PARSE_BRACKET},
+    {PARSE_ERROR_MISPLACED, IDS_PARSE_MISPLACED},
+    {PARSE_ERROR_TOO_LONG, IDS_PARSE_ERROR_OTHER},
+};
+
+constexpr bool EveryCodeInItsPlace() {
+  LONG at = 0;
+  for (const ParseCodeMessage& entry : kParseCodeMessages)
+    if (entry.code != at++) return false;
+  return at == PARSE_CODE_COUNT;
+}
+static_assert(EveryCodeInItsPlace(), "kParseCodeMessages holds every parse code once, in order");
 
 // One parse: the stack, the position in the text and the first error. The
 // operator and "(" entries are also kept apart, top last, so that the
@@ -141,7 +177,7 @@ class CExpressionParser {
 
   // The error is placed at the token being read; at the end that is the
   // text's length.
-  void Fail(LONG code) { error_ = {code, tokenStart_}; }
+  void Fail(ParseCode code) { error_ = {code, tokenStart_}; }
 
   void Shift(const String& token, LONG type) {
     OwnedObj<SRNode> entry(NewObj<SRNode>());
@@ -277,21 +313,20 @@ OwnedParseTree ParseExpression(const String& text, LONG nodeClass, ParseError* e
   return tree;
 }
 
-OwnedParseTree ParseExpression(const String& text, LONG nodeClass, LONG* error) {
+OwnedParseTree ParseExpression(const String& text, LONG nodeClass, ParseCode* error) {
   ParseError failure;
   OwnedParseTree tree = ParseExpression(text, nodeClass, &failure);
   if (error) *error = failure.code;
   return tree;
 }
 
-void PrintParseError(LONG code) {
-  const LONG id =
-      code >= PARSE_OK && code <= PARSE_ERROR_MISPLACED ? IDS_PARSE_ERROR_FIRST + code : IDS_PARSE_ERROR_OTHER;
-  MessageDialog(GeLoadString(id));
+void PrintParseError(ParseCode code) {
+  const bool known = code >= PARSE_OK && code < PARSE_CODE_COUNT;
+  MessageDialog(GeLoadString(known ? kParseCodeMessages[code].message : IDS_PARSE_ERROR_OTHER));
 }
 
 Bool ParseOrShowError(const String& text, LONG nodeClass, OwnedParseTree* tree) {
-  LONG error = PARSE_OK;
+  ParseCode error = PARSE_OK;
   *tree = ParseExpression(text, nodeClass, &error);
   if (error == PARSE_OK) return TRUE;
   PrintParseError(error);

@@ -25,8 +25,8 @@
 // Limits: at most MAX_PARSE_OPERATORS operators, as each can nest the tree
 // one level deeper; brackets build no node and nest without bound.
 
-// Codes of ParseExpression.
-enum : LONG {
+// Why ParseExpression gave no tree; PrintParseError shows each code's own text.
+enum ParseCode : LONG {
   PARSE_OK = 0,
   PARSE_ERROR_CHARACTER = 1,  // 1 to 6: the tokenizer's errors 0 to 5
   PARSE_ERROR_SPECIAL = 2,
@@ -40,6 +40,7 @@ enum : LONG {
   PARSE_ERROR_BRACKET = 10,    // a ")" that closes no "(" with one operand between
   PARSE_ERROR_MISPLACED = 11,  // a number, "$" or "@" name, ":" or separator
   PARSE_ERROR_TOO_LONG = 12,   // more operators than MAX_PARSE_OPERATORS
+  PARSE_CODE_COUNT             // one past the last code
 };
 
 // Every tree walk recurses once per level, and a chain of operators nests
@@ -49,7 +50,7 @@ constexpr LONG MAX_PARSE_OPERATORS = 1000;
 // Why a parse gave no tree, and where: position is the offset of the token
 // at which it stopped, or the text's length when it stopped at the end.
 struct ParseError {
-  LONG code = PARSE_OK;
+  ParseCode code = PARSE_OK;
   LONG position = 0;
 
   // The debug form: "error 10 at 3", or "no error".
@@ -62,9 +63,10 @@ using OwnedParseTree = OwnedObj<ParseNode>;
 // not PARSE_OK.
 OwnedParseTree ParseExpression(const String& text, LONG nodeClass, ParseError* error);
 // The same with the code alone.
-OwnedParseTree ParseExpression(const String& text, LONG nodeClass, LONG* error);
-// Shows the code's text in a message box.
-void PrintParseError(LONG code);
+OwnedParseTree ParseExpression(const String& text, LONG nodeClass, ParseCode* error);
+// Shows the code's text in a message box; a code outside the enumeration
+// gives the text of an expression that cannot be parsed.
+void PrintParseError(ParseCode code);
 // Puts the tree of text in *tree; FALSE, after the error's message box and
 // with *tree null, when the text does not parse.
 Bool ParseOrShowError(const String& text, LONG nodeClass, OwnedParseTree* tree);

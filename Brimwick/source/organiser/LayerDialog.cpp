@@ -124,7 +124,7 @@ void ClassifyLayer(CLayerNode* layer) {
     layer->simple = TRUE;
     return;
   }
-  LONG error = PARSE_OK;
+  ParseCode error = PARSE_OK;
   const OwnedParseTree tree = ParseExpression(layer->expression, PARSENODE_CLASS_NSID, &error);
   if (error != PARSE_OK || !tree) {
     PrintParseError(error);

@@ -198,8 +198,8 @@ void BlendLinear(const MorphTargetBlocks& blocks, const MorphBlendSpan& span, Po
   const Real lowerWeight = span.OnOnePosition() ? 1.0f : 1.0f - span.Weight();
   const Real lowerEased = EaseWeight(lowerWeight, span.easingType, span.easingAmount);
   const Real upperEased = EaseWeight(span.Weight(), span.easingType, span.easingAmount);
-  LinearCursor lowerCursor = StartLinear(lower.storage, lowerEased * lower.strength / 100.0f);
-  LinearCursor upperCursor = StartLinear(upper.storage, upperEased * upper.strength / 100.0f);
+  LinearCursor lowerCursor = StartLinear(lower.storage, lowerEased * lower.strength / kPercent);
+  LinearCursor upperCursor = StartLinear(upper.storage, upperEased * upper.strength / kPercent);
   // The base tag restores only the points of its shape; adding to others
   // would make them drift from one evaluation to the next.
   AddBoth(lowerCursor, upperCursor, object, BaseCount(base));

@@ -1,5 +1,6 @@
 #include "MorphControllerDescription.h"
 
+#include "MorphCurve.h"
 #include "MorphTargetBlocks.h"
 
 namespace {
@@ -44,7 +45,8 @@ BaseContainer LinkSettings() {
 BaseContainer EasingTypeSettings() {
   BaseContainer settings = EntrySettings(DTYPE_LONG, IDS_CONTROLLER_EASING_TYPE);
   BaseContainer entries(DESC_CYCLE);
-  for (LONG type = 0; type <= 4; ++type) entries.SetString(type, GeLoadString(IDS_CONTROLLER_EASING_NONE + type));
+  for (LONG type = EASING_NONE; type <= EASING_OUT; ++type)
+    entries.SetString(type, GeLoadString(IDS_CONTROLLER_EASING_NONE + type));
   settings.SetContainer(DESC_CYCLE, entries);
   return settings;
 }

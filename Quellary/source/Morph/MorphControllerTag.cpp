@@ -46,7 +46,7 @@ Bool MorphControllerTag::Init(GeListNode* node) {
   BaseContainer* data = static_cast<BaseTag*>(node)->GetDataInstance();
   data->SetLong(ID_CONTROLLER_COUNT, 2);
   data->SetReal(ID_CONTROLLER_POSITION, 0.0f);
-  data->SetLong(ID_CONTROLLER_BLEND_MODE, 0);
+  data->SetLong(ID_CONTROLLER_BLEND_MODE, BLEND_LINEAR);
   data->SetReal(ID_CONTROLLER_TANGENT_SCALE, 1.0f);
   data->SetLink(ID_CONTROLLER_DRIVER, nullptr);
   data->SetBool(ID_CONTROLLER_DRIVEN, FALSE);
@@ -117,7 +117,7 @@ LONG MorphControllerTag::Execute(BaseTag* tag, BaseDocument* doc, BaseObject* op
   const MorphBlendSpan span(blocks, pos);
   const MorphBaseStorage* base = GetBaseStorage(check.GetBaseTag()->GetDataInstance());
   const LONG blendMode = data->GetLong(ID_CONTROLLER_BLEND_MODE);
-  if (blendMode == 0)
+  if (blendMode == BLEND_LINEAR)
     BlendLinear(blocks, span, object, base);
   else
     BlendCurve(blocks, span, object, base, data->GetReal(ID_CONTROLLER_TANGENT_SCALE), blendMode);

@@ -1,12 +1,13 @@
 #ifndef MORPH_CURVE_BATCH_H
 #define MORPH_CURVE_BATCH_H
 
+#include "MorphCurveStep.h"
 #include "c4d.h"
 
 // Points of the curve blend gathered lane by lane, so that the curves through
 // their four shapes are worked out together in loops the compiler turns into
-// vector instructions. Each lane does the same arithmetic, in the same order,
-// as CurvePoint of MorphCurve.h does for one point.
+// vector instructions. Each lane runs the steps of MorphCurveStep.h, as
+// CurveBlendPoint of MorphCurve.h does for one point.
 class MorphCurveBatch {
  public:
   static constexpr LONG kTargets = 4;
@@ -18,18 +19,14 @@ class MorphCurveBatch {
   // Starts the next lane: the point of that index with its base position.
   void Start(LONG index, const Vector& base) {
     index_[count_] = index;
-    base_.x[count_] = base.x;
-    base_.y[count_] = base.y;
-    base_.z[count_] = base.z;
+    base_.Set(count_, base);
     for (LONG k = 0; k < kTargets; ++k) moved_[k][count_] = FALSE;
     ++count_;
   }
   // The sum of target k's differences of the point in the last lane.
   void SetDifference(LONG k, const Vector& sum) {
     const LONG lane = count_ - 1;
-    control_[k].x[lane] = sum.x;
-    control_[k].y[lane] = sum.y;
-    control_[k].z[lane] = sum.z;
+    control_[k].Set(lane, sum);
     moved_[k][lane] = TRUE;
   }
   // Works out every lane and writes each point below pointCount, setting
@@ -44,6 +41,26 @@ class MorphCurveBatch {
  private:
   struct Lanes {
     Real x[kLanes], y[kLanes], z[kLanes];
+
+    Vector At(LONG i) const { return Vector(x[i], y[i], z[i]); }
+    void Set(LONG i, const Vector& v) {
+      x[i] = v.x;
+      y[i] = v.y;
+      z[i] = v.z;
+    }
+  };
+  // The handles of every lane and the factors that shorten them.
+  struct HandleLanes {
+    Lanes interval, startOuter, endOuter, startOffset, endOffset;
+    // As wide as the Reals, so the vector loops need not mix lane widths.
+    LONG hasInterval[kLanes];
+    Real startFactor[kLanes], endFactor[kLanes];
+
+    CurveHandles At(LONG i) const {
+      return {interval.At(i),    startOuter.At(i), endOuter.At(i),
+              startOffset.At(i), endOffset.At(i),  hasInterval[i] != 0};
+    }
+    void Set(LONG i, const CurveHandles& handles);
   };
 
   // The lane loops, inlined into a plain and an AVX2 copy of Work.
@@ -51,11 +68,9 @@ class MorphCurveBatch {
   void WorkWide();
   void ControlPoints();
   void Curves();
-  // 1 where the lane's shape is its base position, else 0.
-  LONG SameAsBase(const Lanes& control, LONG i) const;
-  // The factor of each handle where the interval meets the neighbouring
-  // interval outer: 1 up to a right angle, 0 where the path turns back on itself.
-  static void ShortenHandles(const Lanes& outers, const Lanes& intervals, Real (&factors)[kLanes], LONG count);
+  void FindHandles();
+  void ShortenHandles();
+  void PlacePoints();
 
   Real coefficients_[kTargets];
   Real tangentScale_;
@@ -69,6 +84,7 @@ class MorphCurveBatch {
   Lanes base_;
   Lanes control_[kTargets];
   Bool moved_[kTargets][kLanes];
+  HandleLanes handles_;
   Lanes result_;
 };
 
