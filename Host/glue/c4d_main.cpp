@@ -31,7 +31,7 @@ LONG InitSystem(const C4D_HostTable* table, const char* path) {
   } catch (const std::bad_alloc&) {
     return FALSE;
   }
-  glue::hostTable = table;
+  sdk::keptHostTable = table;
   g_initCount = 1;
   return TRUE;
 }
@@ -42,7 +42,7 @@ LONG EndSystem() {
   PluginEnd();
   resource.Free();
   g_path.clear();
-  glue::hostTable = nullptr;
+  sdk::keptHostTable = nullptr;
   return TRUE;
 }
 
@@ -50,7 +50,6 @@ LONG EndSystem() {
 
 namespace glue {
 
-const C4D_HostTable* hostTable = nullptr;
 const std::string& PluginPath() { return g_path; }
 
 }  // namespace glue

@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "c4d_main_abi.h"
+#include "kept_host_table.h"
 
-// What c4d_main keeps for this plug-in library between the host's calls.
+// What c4d_main keeps for this plug-in library between the host's calls,
+// beside the host's table that the SDK library keeps.
 namespace glue {
 
-// The host's table, from system initialisation to the end; null outside.
-extern const C4D_HostTable* hostTable;
-inline const C4D_HostTable* HostTable() { return hostTable; }
+using sdk::HostTable;
 // The folder given at system initialisation; empty before it and after the end.
 const std::string& PluginPath();
 

@@ -4,7 +4,7 @@
 
 #include "c4d.h"
 #include "c4d_main_abi.h"
-#include "plugin_state.h"
+#include "kept_host_table.h"
 #include "registered_description.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Through<R (*)(P...)> {
   }
 };
 
-const C4D_HostTable& Table() { return *glue::HostTable(); }
+const C4D_HostTable& Table() { return *sdk::HostTable(); }
 
 }  // namespace
 

@@ -1,0 +1,7 @@
+#include "kept_host_table.h"
+
+namespace sdk {
+
+const C4D_HostTable* keptHostTable = nullptr;
+
+}  // namespace sdk
