@@ -55,8 +55,13 @@ MORPH_CURVE_STEP Vector ShapeOf(const Vector& base, const Vector& difference, Re
 // The blended point: its point on the curve through its four shapes, or its
 // base position exactly where all four shapes are that position.
 MORPH_CURVE_STEP Vector BlendedPoint(const Vector& base, const Vector (&shapes)[4], const Vector& onCurve) {
-  const bool still = SamePosition(shapes[0], base) & SamePosition(shapes[1], base) & SamePosition(shapes[2], base) &
-                     SamePosition(shapes[3], base);
+  // Named first: '&' keeps the test free of branches, and on calls clang
+  // takes it for a mistyped '&&'.
+  const bool still0 = SamePosition(shapes[0], base);
+  const bool still1 = SamePosition(shapes[1], base);
+  const bool still2 = SamePosition(shapes[2], base);
+  const bool still3 = SamePosition(shapes[3], base);
+  const bool still = still0 & still1 & still2 & still3;
   return Choose(still, base, onCurve);
 }
 
