@@ -159,6 +159,7 @@ bool Restore(std::deque<host::UndoStep>& from, std::deque<host::UndoStep>& to, c
   if (from.empty()) return false;
   const std::deque<host::UndoEntry>& records = from.back().entries;
   if (!std::all_of(records.begin(), records.end(), [](const host::UndoEntry& r) { return r.Complete(); })) return false;
+  const size_t stepsBefore = to.size();
   try {
     std::deque<host::UndoEntry>& replaced = to.emplace_back().entries;
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
@@ -168,7 +169,8 @@ bool Restore(std::deque<host::UndoStep>& from, std::deque<host::UndoStep>& to, c
       PutBack(*record, element);
     }
   } catch (const std::bad_alloc&) {
-    if (!to.empty()) to.pop_back();
+    // Only the step made here: a failed emplace left to as it was.
+    if (to.size() > stepsBefore) to.pop_back();
     return false;
   }
   from.pop_back();
