@@ -52,8 +52,6 @@ struct CStructName;
     static constexpr const char* value = #S; \
   };
 
-namespace c4d_abi {}  // namespace c4d_abi
-
 // The C struct C4D_<T> stands for T as a trait's type.
 #define C4D_C_TYPE(Trait, T) \
   template <>                \

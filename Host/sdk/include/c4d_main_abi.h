@@ -72,6 +72,9 @@ struct C4D_CommandRegistration {
 };
 }
 C4D_C_NAME(C4D_Text)
+C4D_C_NAME(C4D_TagRegistration)
+C4D_C_NAME(C4D_DataTypeRegistration)
+C4D_C_NAME(C4D_CommandRegistration)
 
 namespace c4d_abi {
 
@@ -79,14 +82,6 @@ namespace c4d_abi {
 inline C4D_NodeData* AllocateNode(void* allocator) {
   return reinterpret_cast<C4D_NodeData*>(reinterpret_cast<DataAllocator*>(allocator)());
 }
-
-}  // namespace c4d_abi
-
-C4D_C_NAME(C4D_TagRegistration)
-C4D_C_NAME(C4D_DataTypeRegistration)
-C4D_C_NAME(C4D_CommandRegistration)
-
-namespace c4d_abi {
 
 // FNV-1a over the sizes and alignments of the types.
 template <class... T>
