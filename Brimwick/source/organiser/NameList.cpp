@@ -83,8 +83,10 @@ CNameListNode* CNameList::AppendName(const String& name, Bool negated, BaseTag* 
   return node;
 }
 
-void CNameList::IndexNames(CNameIndex& index) const {
+CNameList::CNameIndex* CNameList::IndexNames(CNameIndex& index, Bool merge) const {
+  if (!merge) return nullptr;
   for (CNameListNode* node : *this) index.Add(&node->name, node);
+  return &index;
 }
 
 CNameListNode* CNameList::FindKnown(const CNameIndex& index, const String& name) const {
@@ -155,10 +157,8 @@ Bool CNameList::ReadNames(const String& text, CNameIndex* index, BaseTag* origin
 }
 
 Bool CNameList::ReadFromString(String text, Bool merge, BaseTag* origin) {
-  if (!merge) return ReadNames(text, nullptr, origin);
   CNameIndex index;
-  IndexNames(index);
-  return ReadNames(text, &index, origin);
+  return ReadNames(text, IndexNames(index, merge), origin);
 }
 
 Bool CNameList::ReadTagNames(BaseTag* tag, CNameIndex* index) {
@@ -169,20 +169,18 @@ Bool CNameList::ReadTagNames(BaseTag* tag, CNameIndex* index) {
 
 Bool CNameList::ReadFromTag(BaseTag* tag, Bool merge) {
   if (!tag) return TRUE;
-  if (!merge) return ReadTagNames(tag, nullptr);
   CNameIndex index;
-  IndexNames(index);
-  return ReadTagNames(tag, &index);
+  return ReadTagNames(tag, IndexNames(index, merge));
 }
 
 // One index serves all the tags: an object may carry many.
 Bool CNameList::ReadFromObject(BaseObject* op, Bool merge) {
   if (!op) return TRUE;
   CNameIndex index;
-  if (merge) IndexNames(index);
+  CNameIndex* const merging = IndexNames(index, merge);
   Bool result = TRUE;
   for (BaseTag* tag = FindTag(op, ID_NAMEDSTRUCTURETAG); tag; tag = FindNextTag(tag, ID_NAMEDSTRUCTURETAG))
-    if (!ReadTagNames(tag, merge ? &index : nullptr)) result = FALSE;
+    if (!ReadTagNames(tag, merging)) result = FALSE;
   if (!result) PrintNumbered(IDS_NAMES_OF_OBJECT, GetObjectPath(op));
   return result;
 }

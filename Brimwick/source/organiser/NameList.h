@@ -66,7 +66,9 @@ class CNameList : public MiniListOf<CNameListNode> {
   Bool ReadToken(const String& token, LONG type, const NameReading& reading, Bool* pending);
   // Null without memory.
   CNameListNode* AppendName(const String& name, Bool negated, BaseTag* origin);
-  void IndexNames(CNameIndex& index) const;
+  // For a merge, index with the list's names; null, index left empty,
+  // without merge.
+  CNameIndex* IndexNames(CNameIndex& index, Bool merge = TRUE) const;
   // The front entry of name; searched from the front once the index is unusable.
   CNameListNode* FindKnown(const CNameIndex& index, const String& name) const;
   // FALSE when a new entry cannot be made.
