@@ -44,60 +44,57 @@ const Scene& TheScene(int64_t which) {
   return scene;
 }
 
-// The baseline: every object of the branch in pre-order, without recursion.
-LONG PlainWalk(BaseObject* root) {
+// Every object of the branch in pre-order, without recursion, its links read
+// through links.
+template <class Links>
+LONG WalkBranch(const Links& links, typename Links::Node* root) {
   LONG visited = 0;
-  BaseObject* op = root;
+  typename Links::Node* op = root;
   while (op) {
     ++visited;
-    if (op->GetDown()) {
-      op = op->GetDown();
-      continue;
-    }
-    while (op != root && !op->GetNext()) op = op->GetUp();
-    op = op == root ? nullptr : op->GetNext();
-  }
-  return visited;
-}
-
-void PlainPreOrderWalk(benchmark::State& state) {
-  BaseObject* root = TheScene(state.range(0)).root;
-  for (auto _ : state) {
-    const LONG visited = PlainWalk(root);
-    if (visited != kBranchObjects) state.SkipWithError("the walk missed objects");
-    benchmark::DoNotOptimize(visited);
-  }
-  state.SetItemsProcessed(state.iterations() * kBranchObjects);
-}
-
-// The same walk as a plug-in library makes it: every link read through the
-// host table.
-LONG TableWalk(const C4D_HostTable& table, BaseObject* root) {
-  C4D_GeListNode* const start = c4d_abi::Abi<GeListNode*>::ToC(root);
-  LONG visited = 0;
-  C4D_GeListNode* op = start;
-  while (op) {
-    ++visited;
-    if (C4D_GeListNode* down = table.GeListNode_GetDown(op)) {
+    if (typename Links::Node* down = links.Down(op)) {
       op = down;
       continue;
     }
-    while (op != start && !table.GeListNode_GetNext(op)) op = table.GeListNode_GetUp(op);
-    op = op == start ? nullptr : table.GeListNode_GetNext(op);
+    while (op != root && !links.Next(op)) op = links.Up(op);
+    op = op == root ? nullptr : links.Next(op);
   }
   return visited;
 }
 
-void TablePreOrderWalk(benchmark::State& state) {
-  BaseObject* root = TheScene(state.range(0)).root;
-  const C4D_HostTable table = host::MakeHostTable();
+// The baseline: the links read straight from the objects.
+struct ObjectLinks {
+  using Node = BaseObject;
+  Node* Start(BaseObject* root) const { return root; }
+  Node* Down(Node* op) const { return op->GetDown(); }
+  Node* Next(Node* op) const { return op->GetNext(); }
+  Node* Up(Node* op) const { return op->GetUp(); }
+};
+
+// As a plug-in library reads them: through the host table.
+struct TableLinks {
+  using Node = C4D_GeListNode;
+  Node* Start(BaseObject* root) const { return c4d_abi::Abi<GeListNode*>::ToC(root); }
+  Node* Down(Node* op) const { return table.GeListNode_GetDown(op); }
+  Node* Next(Node* op) const { return table.GeListNode_GetNext(op); }
+  Node* Up(Node* op) const { return table.GeListNode_GetUp(op); }
+  C4D_HostTable table = host::MakeHostTable();
+};
+
+template <class Links>
+void TimeWalk(benchmark::State& state, const Links& links) {
+  typename Links::Node* const root = links.Start(TheScene(state.range(0)).root);
   for (auto _ : state) {
-    const LONG visited = TableWalk(table, root);
+    const LONG visited = WalkBranch(links, root);
     if (visited != kBranchObjects) state.SkipWithError("the walk missed objects");
     benchmark::DoNotOptimize(visited);
   }
   state.SetItemsProcessed(state.iterations() * kBranchObjects);
 }
+
+void PlainPreOrderWalk(benchmark::State& state) { TimeWalk(state, ObjectLinks()); }
+
+void TablePreOrderWalk(benchmark::State& state) { TimeWalk(state, TableLinks()); }
 
 void UnfoldBranchCommand(benchmark::State& state) {
   const Scene& scene = TheScene(state.range(0));
