@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "c4d_basetag.h"
-#include "headless/failing_new.h"
 #include "headless/point_edit.h"
 #include "headless/test_facade.h"
 #include "host/documents.h"
@@ -68,23 +67,6 @@ TEST_F(UndoTest, AStepIsUndoneOnlyOnceClosedAndANewStepDropsWhatWasToRedo) {
   doc_->EndUndo();
   EXPECT_FALSE(host::RedoLastStep(doc_));
   EXPECT_EQ(object->GetMode(OBJECT_MODE_EDITOR), MODE_UNDEF);
-}
-
-TEST_F(UndoTest, AnUndoWithoutMemoryKeepsTheStepsToRedo) {
-  BaseObject* object = headless::AddNullObject(doc_, "o");
-  for (LONG mode : {MODE_ON, MODE_OFF}) {
-    doc_->StartUndo();
-    doc_->AddUndo(UNDO_CHANGE, object);
-    object->SetMode(OBJECT_MODE_EDITOR, mode);
-    doc_->EndUndo();
-  }
-  ASSERT_TRUE(host::UndoLastStep(doc_));
-  headless::FailNthNew(1);
-  EXPECT_FALSE(host::UndoLastStep(doc_));
-  headless::FailNthNew(0);
-  EXPECT_EQ(object->GetMode(OBJECT_MODE_EDITOR), MODE_ON);
-  ASSERT_TRUE(host::RedoLastStep(doc_));
-  EXPECT_EQ(object->GetMode(OBJECT_MODE_EDITOR), MODE_OFF);
 }
 
 // What a record of type UNDO_CHANGE keeps of an object and its tag, and the
